@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/property_block.h"
+
+namespace engine {
+
+class Shader;
+
+enum class BlendMode {
+    Alpha,
+    Additive,
+    Opaque,  // drawn before everything else, and hides what is behind it by depth
+    Hidden,  // leaves the colours alone: for writing a stencil mask
+};
+
+/// What the colour of a renderer does to its picture.
+enum class ColorMode {
+    Multiply,
+    Flash,  // black leaves the picture as it is and white makes it all white; alpha still fades it
+};
+
+/// How surfaces are drawn: a shader with its keywords and property values, and the blending. A loaded material is
+/// shared; Copy gives one that can be changed alone. Equal materials batch together.
+class Material final {
+public:
+    std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
+
+    /// A keyword is a macro that is defined while the shader is compiled.
+    void SetKeyword(std::string_view keyword, bool enabled);
+    bool HasKeyword(std::string_view keyword) const;
+    const std::vector<std::string>& Keywords() const { return _keywords; }
+    bool BatchesWith(const Material& other) const;
+
+    std::shared_ptr<engine::Shader> Shader;
+    BlendMode Blend = BlendMode::Alpha;
+    engine::ColorMode ColorMode = engine::ColorMode::Multiply;
+    /// Besides uniforms, three properties set the stencil test: "_Stencil" is the reference value, "_StencilComp" how
+    /// it must compare with the stored one (1 never, 2 <, 3 =, 4 <=, 5 >, 6 !=, 7 >=, 8 always), and a
+    /// "_StencilWrite" of 1 stores it wherever something is drawn.
+    PropertyBlock Properties;
+
+private:
+    std::vector<std::string> _keywords;
+};
+
+}  // namespace engine
