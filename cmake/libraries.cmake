@@ -7,6 +7,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 openal libcurl stb)
 pkg_check_modules(GAME_LIBRARIES REQUIRED IMPORTED_TARGET pugixml libzip libcrypto)
 find_library(BOX2D_LIBRARY box2d REQUIRED)
+find_path(FONT_FOLDER Play-Bold.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)
 
 # What any header of the project may use.
 add_library(common-libraries INTERFACE)

@@ -10,6 +10,7 @@ extern const std::string_view SourceFolder;
 extern const std::string_view ContentFolder;
 /// Where the build puts atlases and sound clips.
 extern const std::string_view BakedFolder;
+extern const std::string_view FontFolder;
 extern const bool IsDebug;
 
 }  // namespace engine::build_info
