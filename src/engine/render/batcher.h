@@ -41,6 +41,7 @@ public:
         std::vector<std::uint32_t> Indices;
         const engine::Mesh* Mesh = nullptr;
         Matrix4 MeshToWorld{1.f};
+        Vertex MeshLook;  // the tint, fill, grey and glow of the whole mesh
     };
 
     /// Four vertices a quad, in order around it.
@@ -61,6 +62,8 @@ public:
     void Begin(const Matrix4& viewProjection, Vector3 viewRight, Vector3 viewUp, const Material& defaultMaterial);
     void SetTone(Tone tone) { _tone = tone; }
     const Matrix4& ViewProjection() const { return _viewProjection; }
+    /// A clip rectangle in the view's own coordinates, which run from -1 to 1.
+    Rect ProjectClip(const Rect& clip) const;
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
 
@@ -72,11 +75,14 @@ private:
         int Left = 0, Bottom = 0, Right = GridColumns - 1, Top = GridRows - 1;
     };
 
-    Batch* Place(DrawState state, std::span<const Vertex> vertices, const Matrix4* toWorld);
+    DrawState Completed(DrawState state) const;
+    void Append(std::span<const Vertex> vertices, const Matrix4& toWorld);
+    void IndexQuads(const DrawState& state, std::size_t first);
+    void IndexTriangles(const DrawState& state, std::size_t first, std::span<const std::uint32_t> indices);
+    Batch* Place(const DrawState& state, std::size_t first);
     void ApplyLook(const DrawState& state, std::span<Vertex> vertices) const;
-    std::optional<Cells> CellsUnder(std::span<const Vertex> vertices) const;
+    std::optional<Cells> CellsUnder(std::span<const Vertex> vertices, const std::optional<Rect>& clip) const;
     Batch& Open(const DrawState& state);
-    void Cover(const Cells& cells, std::size_t batch);
 
     Matrix4 _viewProjection{1.f};
     Vector3 _viewRight{1.f, 0.f, 0.f};
@@ -87,6 +93,7 @@ private:
     std::vector<Vertex> _scratch;
     std::vector<Batch> _batches;  // the first _batchCount are in use; the rest keep their memory
     std::size_t _batchCount = 0;
+    std::size_t _firstJoinable = 0;  // nothing moves ahead of a mesh
     std::array<std::array<std::uint32_t, GridColumns>, GridRows> _topBatch{};  // the last batch to touch each cell
 };
 

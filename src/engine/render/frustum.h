@@ -19,4 +19,7 @@ private:
     std::array<Vector4, 6> _planes{};  // normals point inward
 };
 
+/// The upright box around a transformed one.
+Bounds Transformed(const Bounds& bounds, const Matrix4& matrix);
+
 }  // namespace engine

@@ -19,14 +19,16 @@ public:
     PropertyId(std::string_view name);
     PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
 
-    const std::string& Name() const;
-    /// "_FillColor", "_FillPhase", "_EffectAmount" (grey) and "_TintColor" work with every batched shader. They are
-    /// written into the vertices, so a flashing enemy does not cost a draw call.
-    bool TravelsInVertices() const;
+    /// "_FillColor", "_FillPhase", "_EffectAmount" (grey) and "_TintColor" work with every shader. They are written
+    /// into the vertices, so a flashing enemy does not cost a draw call.
+    static const PropertyId FillColor, FillPhase, EffectAmount, TintColor;
+    bool TravelsInVertices() const { return _index <= TintColor._index; }
 
     friend bool operator==(PropertyId, PropertyId) = default;
 
 private:
+    constexpr explicit PropertyId(unsigned index) : _index(index) {}
+
     unsigned _index;
 };
 

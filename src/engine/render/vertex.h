@@ -12,10 +12,16 @@ inline std::uint8_t ToByte(float fraction) {
     return fraction > 0.f ? static_cast<std::uint8_t>(std::min(fraction, 1.f) * 255.f + 0.5f) : std::uint8_t{0};
 }
 
+/// The product of two such fractions.
+constexpr std::uint8_t Scaled(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
 /// A colour in four bytes, with straight (not premultiplied) alpha.
 struct PackedColor {
     std::uint8_t R = 0, G = 0, B = 0, A = 0;
 
+    PackedColor operator*(PackedColor o) const { return {Scaled(R, o.R), Scaled(G, o.G), Scaled(B, o.B), Scaled(A, o.A)}; }
     friend bool operator==(PackedColor, PackedColor) = default;
 };
 

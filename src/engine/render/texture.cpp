@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+/// Atlas margins keep sprites apart down to a quarter of their size.
+constexpr int SmallestMipLevel = 2;
+
+std::vector<std::uint8_t> ReadTexels(const std::filesystem::path& file, std::size_t size) {
+    std::vector<std::uint8_t> texels(size);
+    if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(texels.data()), std::ssize(texels))) {
+        LogError("Cannot read the atlas page {}", file.string());
+    }
+    return texels;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : _width(width), _height(height), _singleChannel(true), _texels(static_cast<std::size_t>(width) * height) {}
+
+Texture::Texture(const Picture& picture) : _width(picture.Width()), _height(picture.Height()) {
+    _texels.reserve(picture.Pixels().size() * 4);
+    for (const PackedColor pixel : picture.Pixels()) {
+        _texels.insert(_texels.end(), {Scaled(pixel.R, pixel.A), Scaled(pixel.G, pixel.A), Scaled(pixel.B, pixel.A), pixel.A});
+    }
+}
+
+Texture::Texture(int width, int height, std::filesystem::path texelFile)
+    : _width(width), _height(height), _texelFile(std::move(texelFile)) {}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Picture(1, 1, PackedWhite));
+    return white;
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> texels) {
+    if (!_singleChannel || std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
+        std::cmp_less(texels.size(), width * height)) {
+        throw std::out_of_range("the texels do not fit the texture");
+    }
+    for (std::ptrdiff_t row = 0; row < height; ++row) {
+        std::copy_n(texels.begin() + row * width, width, _texels.begin() + (y + row) * _width + x);
+    }
+    _staleFrom = _staleFrom < _staleTo ? std::min(_staleFrom, y) : y;
+    _staleTo = std::max(_staleTo, y + height);
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!_handle) Upload();
+    glBindTexture(GL_TEXTURE_2D, _handle.Name());
+    if (_staleFrom < _staleTo) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleFrom, _width, _staleTo - _staleFrom, GL_RED, GL_UNSIGNED_BYTE,
+                        &_texels[static_cast<std::size_t>(_staleFrom) * _width]);
+    }
+    _staleFrom = _staleTo = 0;
+}
+
+void Texture::Upload() const {
+    _handle = GpuHandle(GpuHandle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _handle.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _singleChannel ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    if (_singleChannel) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, _texels.data());
+        return;
+    }
+    const std::vector<std::uint8_t> fromFile =
+        _texelFile.empty() ? std::vector<std::uint8_t>() : ReadTexels(_texelFile, std::size_t{4} * _width * _height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 _texelFile.empty() ? _texels.data() : fromFile.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace engine
