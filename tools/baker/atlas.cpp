@@ -49,9 +49,11 @@ void Paste(const Drawing& drawing, const stbrp_rect& place, Page& page) {
     for (int y = 0; y < place.h * Cell; ++y) {
         const int row = drawing.Rows - 1 - std::clamp(y - Cell, 0, drawing.Rows - 1);
         for (int x = 0; x < place.w * Cell; ++x) {
-            const std::uint32_t argb = drawing.Texels[row * drawing.Columns + std::clamp(x - Cell, 0, drawing.Columns - 1)];
+            const std::uint32_t argb =
+                drawing.Texels[row * drawing.Columns + std::clamp(x - Cell, 0, drawing.Columns - 1)];
             const auto byte = [argb](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
-            page.Texels[(place.y * Cell + y) * page.Columns + place.x * Cell + x] = {byte(16), byte(8), byte(0), byte(24)};
+            page.Texels[(place.y * Cell + y) * page.Columns + place.x * Cell + x] = {byte(16), byte(8), byte(0),
+                                                                                     byte(24)};
         }
     }
 }

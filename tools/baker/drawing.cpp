@@ -55,7 +55,8 @@ float ReadSettings(const std::string& svg, Drawing& drawing) {
             throw std::runtime_error(fmt::format("unknown attribute {}", name));
         }
     }
-    if (density <= 0.f || drawing.PixelsPerUnit <= 0.f) throw std::runtime_error("data-bake and data-ppu must be positive");
+    if (density <= 0.f || drawing.PixelsPerUnit <= 0.f)
+        throw std::runtime_error("data-bake and data-ppu must be positive");
     const auto [left, top, right, bottom] = drawing.Slice;
     if (left + right > drawing.Width || top + bottom > drawing.Height) {
         throw std::runtime_error("data-slice is larger than the picture");

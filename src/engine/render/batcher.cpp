@@ -169,7 +169,9 @@ std::optional<Batcher::Cells> Batcher::CellsUnder(std::span<const Vertex> vertic
     max = glm::min(max, glm::min(shown.Max(), 1.f));
     if (!(min.x < max.x && min.y < max.y)) return std::nullopt;
 
-    const auto cell = [](float at, int count) { return std::min(static_cast<int>((at + 1.f) / 2.f * count), count - 1); };
+    const auto cell = [](float at, int count) {
+        return std::min(static_cast<int>((at + 1.f) / 2.f * count), count - 1);
+    };
     return Cells{cell(min.x, GridColumns), cell(min.y, GridRows), cell(max.x, GridColumns), cell(max.y, GridRows)};
 }
 

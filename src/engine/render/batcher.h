@@ -93,7 +93,7 @@ private:
     std::vector<Vertex> _scratch;
     std::vector<Batch> _batches;  // the first _batchCount are in use; the rest keep their memory
     std::size_t _batchCount = 0;
-    std::size_t _firstJoinable = 0;  // nothing moves ahead of a mesh
+    std::size_t _firstJoinable = 0;                                            // nothing moves ahead of a mesh
     std::array<std::array<std::uint32_t, GridColumns>, GridRows> _topBatch{};  // the last batch to touch each cell
 };
 

@@ -59,7 +59,8 @@ void Mesh::Upload() const {
     feed(VertexInput::MeshColor, _data.Colors, 4, GL_UNSIGNED_BYTE);
     feed(VertexInput::Uv, _data.Channels[0], 4, GL_FLOAT);
     for (unsigned channel = 1; channel < _data.Channels.size(); ++channel) {
-        feed(VertexInput{static_cast<unsigned>(VertexInput::Channel1) + channel - 1}, _data.Channels[channel], 4, GL_FLOAT);
+        feed(VertexInput{static_cast<unsigned>(VertexInput::Channel1) + channel - 1}, _data.Channels[channel], 4,
+             GL_FLOAT);
     }
 }
 

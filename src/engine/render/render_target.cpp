@@ -36,7 +36,9 @@ Picture RenderTarget::Read() const {
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
     for (PackedColor& pixel : std::span(picture.Data(), picture.Pixels().size())) {
         if (pixel.A == 0 || pixel.A == 255) continue;
-        const auto straight = [&](int channel) { return static_cast<std::uint8_t>(std::min(channel * 255 / pixel.A, 255)); };
+        const auto straight = [&](int channel) {
+            return static_cast<std::uint8_t>(std::min(channel * 255 / pixel.A, 255));
+        };
         pixel = {straight(pixel.R), straight(pixel.G), straight(pixel.B), pixel.A};
     }
     return picture;

@@ -154,12 +154,13 @@ void Shader::Compile(Variant& variant) const {
 
     variant.Program = GpuHandle(GpuHandle::Kind::Program);
     const GLuint program = variant.Program.Name();
-    std::string complaints = Attach(program, GL_VERTEX_SHADER,
-                                    fmt::format("{}#define VERTEX_STAGE\n#define VARYING out{}{}#line 1\n{}{}", head,
-                                                stages::Common, stages::VertexHead, displaced ? _source : "", stages::VertexMain));
+    std::string complaints =
+        Attach(program, GL_VERTEX_SHADER,
+               fmt::format("{}#define VERTEX_STAGE\n#define VARYING out{}{}#line 1\n{}{}", head, stages::Common,
+                           stages::VertexHead, displaced ? _source : "", stages::VertexMain));
     complaints += Attach(program, GL_FRAGMENT_SHADER,
-                         fmt::format("{}#define VARYING in{}{}#line 1\n{}{}", head, stages::Common, stages::FragmentHead,
-                                     _source, stages::FragmentMain));
+                         fmt::format("{}#define VARYING in{}{}#line 1\n{}{}", head, stages::Common,
+                                     stages::FragmentHead, _source, stages::FragmentMain));
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -179,7 +180,8 @@ void Shader::Compile(Variant& variant) const {
         GLenum type = 0;
         glGetActiveUniform(program, index, text.size(), nullptr, &size, &type, text.data());
         const std::string_view name = text.data();
-        variant.Uniforms.push_back({name.substr(0, name.find('[')), glGetUniformLocation(program, text.data()), type, size});
+        variant.Uniforms.push_back(
+            {name.substr(0, name.find('[')), glGetUniformLocation(program, text.data()), type, size});
     }
 }
 

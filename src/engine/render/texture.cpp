@@ -30,7 +30,8 @@ Texture::Texture(int width, int height)
 Texture::Texture(const Picture& picture) : _width(picture.Width()), _height(picture.Height()) {
     _texels.reserve(picture.Pixels().size() * 4);
     for (const PackedColor pixel : picture.Pixels()) {
-        _texels.insert(_texels.end(), {Scaled(pixel.R, pixel.A), Scaled(pixel.G, pixel.A), Scaled(pixel.B, pixel.A), pixel.A});
+        _texels.insert(_texels.end(),
+                       {Scaled(pixel.R, pixel.A), Scaled(pixel.G, pixel.A), Scaled(pixel.B, pixel.A), pixel.A});
     }
 }
 

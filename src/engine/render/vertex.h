@@ -21,7 +21,9 @@ constexpr std::uint8_t Scaled(std::uint8_t a, std::uint8_t b) {
 struct PackedColor {
     std::uint8_t R = 0, G = 0, B = 0, A = 0;
 
-    PackedColor operator*(PackedColor o) const { return {Scaled(R, o.R), Scaled(G, o.G), Scaled(B, o.B), Scaled(A, o.A)}; }
+    PackedColor operator*(PackedColor o) const {
+        return {Scaled(R, o.R), Scaled(G, o.G), Scaled(B, o.B), Scaled(A, o.A)};
+    }
     friend bool operator==(PackedColor, PackedColor) = default;
 };
 
