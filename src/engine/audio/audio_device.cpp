@@ -101,7 +101,7 @@ AudioDevice::AudioDevice(Output output) : _state(std::make_unique<State>()) {
     }
     for (Voice& voice : _state->voices) {
         alGenSources(1, &voice.source);
-        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
     current = this;
 }
