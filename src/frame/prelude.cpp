@@ -1,1 +1,1 @@
-#include "engine/core/math.h"
+#include "frame/prelude.h"
