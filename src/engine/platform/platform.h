@@ -49,7 +49,7 @@ public:
     Platform& operator=(const Platform&) = delete;
     ~Platform();
 
-    /// Advances HTTP transfers and delivers the answers of the outside services.
+    /// Advances HTTP transfers.
     void Update();
 
     static bool Exists();
@@ -60,7 +60,7 @@ public:
     static UrlOpener& Browser();
     static OutsideServices& Services();
 
-    /// Runs `answer` in the next update, which is how a service replies in a later frame.
+    /// Runs `answer` in the next frame, which is how the stand-ins reply.
     static void AnswerLater(std::function<void()> answer);
 
 private:
