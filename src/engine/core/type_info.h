@@ -91,7 +91,7 @@ private:
         try {
             type.ThrowPointer(record);
         } catch (const T* converted) {
-            record = const_cast<T*>(converted);
+            record = const_cast<std::remove_const_t<T>*>(converted);
             return true;
         } catch (...) {
             record = nullptr;
