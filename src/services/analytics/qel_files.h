@@ -1,0 +1,21 @@
+#pragma once
+
+#include "services/stramel/qel_client.h"
+
+namespace analytics {
+
+/// "qel_state.json" in the data folder. An unreadable file is logged and deleted.
+class QelStateReaderWriter final : public stramel::qel::IQelReaderWriter<stramel::qel::QelState> {
+public:
+    void Write(const stramel::qel::QelState& state) override;
+    std::optional<stramel::qel::QelState> Read() override;
+};
+
+/// "qel_events.json" in the data folder. An unreadable file is logged and deleted.
+class QelEventsReaderWriter final : public stramel::qel::IQelReaderWriter<stramel::qel::QelEvents> {
+public:
+    void Write(const stramel::qel::QelEvents& events) override;
+    std::optional<stramel::qel::QelEvents> Read() override;
+};
+
+}  // namespace analytics
