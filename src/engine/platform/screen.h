@@ -23,6 +23,7 @@ public:
     static int RefreshRate() { return _metrics.RefreshRate; }
     static Rect SafeArea();
 
+    static const Metrics& CurrentMetrics() { return _metrics; }
     /// Set by the window, or by a test that has none.
     static void SetMetrics(const Metrics& metrics) { _metrics = metrics; }
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
+#include <span>
 
 #include "engine/core/math.h"
 #include "engine/render/frustum.h"
+#include "engine/render/roster.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -13,8 +16,10 @@ namespace engine {
 /// front of the camera.
 class Camera final : public Component {
 public:
-    /// The enabled camera marked as main that was enabled last, or none.
+    /// The enabled camera marked as main that is drawn last, or none.
     static Ref<Camera> Main();
+    /// The enabled cameras in drawing order; valid until the next call.
+    static std::span<Camera* const> InOrder();
 
     bool IsOrthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
@@ -33,7 +38,8 @@ public:
     void SetClears(bool clears) { _clears = clears; }
     Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
-    bool Sees(int layer) const;
+    LayerMask Layers() const { return _layers; }
+    void SetLayers(LayerMask layers) { _layers = layers; }
 
     float Aspect() const;
     Matrix4 ViewProjection() const;
@@ -46,7 +52,17 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vector2 screen) const;
 
+    void OnEnabled() override;
+    void OnDisabled() override;
+
 private:
+    std::pair<int, std::uint64_t> Rank() const { return {_depth, _enabledAs}; }
+    /// Half the width and height of the view at that distance.
+    Vector2 HalfSizeAt(float distance) const;
+
+    Roster<Camera> _roster;
+    std::uint64_t _enabledAs = 0;  // among cameras of one depth, the one enabled later is drawn later
+    LayerMask _layers = LayerMask::Everything();
     bool _main = false;
     bool _orthographic = true;
     float _orthographicSize = 8.f;
@@ -56,6 +72,8 @@ private:
     int _depth = 0;
     bool _clears = true;
     Color _background = Color::Black;
+    ENGINE_FIELDS(Camera, Component, _main, _layers, _orthographic, _orthographicSize, _fieldOfView, _near, _far,
+                  _depth, _clears, _background)
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/register.h"
+
 namespace engine {
 namespace {
 
@@ -12,17 +14,19 @@ BlendMode DriverBlend(BlendMode blend) {
 
 }  // namespace
 
+ENGINE_REGISTER(Material)
+
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
-    std::erase(_keywords, keyword);
-    if (enabled) _keywords.emplace_back(keyword);
+    std::erase(Keywords, keyword);
+    if (enabled) Keywords.emplace_back(keyword);
 }
 
 bool Material::HasKeyword(std::string_view keyword) const {
-    return std::ranges::find(_keywords, keyword) != _keywords.end();
+    return std::ranges::find(Keywords, keyword) != Keywords.end();
 }
 
 bool Material::BatchesWith(const Material& other) const {
-    return Shader == other.Shader && DriverBlend(Blend) == DriverBlend(other.Blend) && _keywords == other._keywords &&
+    return Shader == other.Shader && DriverBlend(Blend) == DriverBlend(other.Blend) && Keywords == other.Keywords &&
            Properties.HasSameUniforms(other.Properties);
 }
 

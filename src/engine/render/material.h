@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fields.h"
 #include "engine/render/property_block.h"
+#include "engine/render/shader.h"
 
 namespace engine {
-
-class Shader;
 
 enum class BlendMode {
     Alpha,
@@ -17,12 +17,14 @@ enum class BlendMode {
     Opaque,  // drawn before everything else, and hides what is behind it by depth
     Hidden,  // leaves the colours alone: for writing a stencil mask
 };
+ENGINE_ENUM(BlendMode, Alpha, Additive, Opaque, Hidden)
 
 /// What the colour of a renderer does to its picture.
 enum class ColorMode {
     Multiply,
     Flash,  // black leaves the picture as it is and white makes it all white; alpha still fades it
 };
+ENGINE_ENUM(ColorMode, Multiply, Flash)
 
 /// How surfaces are drawn: a shader with its keywords and property values, and the blending. A loaded material is
 /// shared; Copy gives one that can be changed alone. Equal materials batch together.
@@ -33,7 +35,6 @@ public:
     /// A keyword is a macro that is defined while the shader is compiled.
     void SetKeyword(std::string_view keyword, bool enabled);
     bool HasKeyword(std::string_view keyword) const;
-    const std::vector<std::string>& Keywords() const { return _keywords; }
     bool BatchesWith(const Material& other) const;
 
     std::shared_ptr<engine::Shader> Shader;
@@ -43,9 +44,8 @@ public:
     /// it must compare with the stored one (1 never, 2 <, 3 =, 4 <=, 5 >, 6 !=, 7 >=, 8 always), and a
     /// "_StencilWrite" of 1 stores it wherever something is drawn.
     PropertyBlock Properties;
-
-private:
-    std::vector<std::string> _keywords;
+    std::vector<std::string> Keywords;
+    ENGINE_RECORD(Material, Shader, Blend, ColorMode, Properties, Keywords)
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/register.h"
 #include "engine/render/shader.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ GpuHandle FilledBuffer(GLenum target, const std::vector<T>& list) {
 }
 
 }  // namespace
+
+ENGINE_REGISTER(Mesh)
 
 void Mesh::SetData(MeshData data) {
     if (!IsConsistent(data)) throw std::invalid_argument("the lists of a mesh do not fit together");

@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/gpu_handle.h"
+#include "engine/render/mesh_part.h"
 #include "engine/render/vertex.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ struct MeshData {
     std::vector<std::uint32_t> Indices;
 };
 
-/// Geometry that stays with the graphics driver and takes a draw call of its own. It is built by code, or loaded from a
-/// MeshRecipe.
+/// Geometry that stays with the graphics driver and takes a draw call of its own. It is built by code, or put together
+/// from the parts that its file lists.
 class Mesh final {
 public:
     Mesh() = default;
@@ -35,6 +36,11 @@ public:
     /// Draws with the current shader.
     void Submit() const;
 
+    void OnFieldsSet() { SetData(Assemble(Parts, OutlineColor)); }
+
+    std::vector<MeshPart> Parts;
+    Color OutlineColor = Color::Black;
+
 private:
     void Upload() const;
 
@@ -42,6 +48,7 @@ private:
     Bounds _bounds;
     mutable GpuHandle _layout;
     mutable std::vector<GpuHandle> _buffers;
+    ENGINE_RECORD(Mesh, Parts, OutlineColor)
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/core/clock.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
@@ -12,6 +13,7 @@ namespace engine {
 namespace {
 
 const PropertyId TimeId("u_time");
+const PropertyId UnscaledTimeId("u_unscaledTime");
 const PropertyId ScreenSizeId("u_screenSize");
 const PropertyId ViewProjectionId("u_viewProjection");
 const PropertyId ToWorldId("u_toWorld");
@@ -98,10 +100,11 @@ Painter::~Painter() {
     GpuHandle::ForgetAll();
 }
 
-void Painter::Begin(const PixelRect& view, Color around, float time) {
+void Painter::Begin(const PixelRect& view, Color around) {
     _view = view;
     _drawCalls = 0;
-    _builtIns.SetFloat(TimeId, time);
+    _builtIns.SetFloat(TimeId, Clock::Now());
+    _builtIns.SetFloat(UnscaledTimeId, Clock::UnscaledNow());
     _builtIns.SetVector(ScreenSizeId, {view.Width, view.Height, 0.f, 0.f});
     glViewport(view.X, view.Y, view.Width, view.Height);
     glDisable(GL_SCISSOR_TEST);

@@ -16,7 +16,7 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     /// Starts a picture in `view` of the bound surface; the whole surface gets the colour `around`.
-    void Begin(const PixelRect& view, Color around, float time);
+    void Begin(const PixelRect& view, Color around);
     void Clear(Color color);
     void Paint(const Batcher& batcher);
     /// Since Begin.

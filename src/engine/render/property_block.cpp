@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/assets/load_asset.h"
+#include "engine/core/json.h"
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -37,6 +41,29 @@ T& PropertyBlock::Slot(PropertyId id) {
     const auto entry = std::ranges::find(_entries, id, &Entry::Id);
     Value& value = entry != _entries.end() ? entry->Value : _entries.emplace_back(Entry{id, {}}).Value;
     return std::holds_alternative<T>(value) ? std::get<T>(value) : value.emplace<T>();
+}
+
+PropertyBlock PropertyBlock::FromJson(const Json& json) {
+    PropertyBlock block;
+    for (const auto& [name, value] : json.AsObject()) {
+        const PropertyId id{std::string_view(name)};
+        if (value.IsArray()) {
+            std::array<float, 4> numbers{};
+            detail::ReadFloats(numbers, 1, value);
+            block.SetVector(id, {numbers[0], numbers[1], numbers[2], numbers[3]});
+        } else if (!value.IsString()) {
+            block.SetFloat(id, value.AsFloat());
+        } else if (const std::optional<Color> color = Color::Parse(value.AsString())) {
+            block.SetColor(id, *color);
+        } else {
+            block.SetTexture(id, LoadAsset<Texture>(value.AsString()));
+        }
+    }
+    return block;
+}
+
+Json PropertyBlock::ToJson() const {
+    return {};
 }
 
 void PropertyBlock::SetFloat(PropertyId id, float value) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Json;
 class Texture;
 
 /// The name of a shader property, looked up once so that it compares as a number.
@@ -43,6 +44,11 @@ public:
 
         friend bool operator==(const Entry&, const Entry&) = default;
     };
+
+    /// In content a value is a number, a list of up to four, a colour, or the key of a picture to use as a texture.
+    static PropertyBlock FromJson(const Json& json);
+    /// Properties are never stored.
+    Json ToJson() const;
 
     /// Also serves `int` uniforms.
     void SetFloat(PropertyId id, float value);

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/render/batcher.h"
 #include "engine/render/property_block.h"
+#include "engine/render/roster.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -43,17 +44,25 @@ public:
     /// Submits the geometry, back to front. Must not enable, disable or create anything.
     virtual void Draw(Batcher& batcher) = 0;
 
-protected:
+    /// Rises in the order of creation, which within a template is the order of the tree. It settles ties in sorting.
+    std::uint64_t Serial() const { return _serial; }
+
     void OnEnabled() override;
     void OnDisabled() override;
+
+protected:
     DrawState StateWith(const Texture* texture) const { return {texture, _material.get(), &_properties}; }
 
 private:
+    static inline std::uint64_t _lastSerial = 0;
+
+    std::uint64_t _serial = ++_lastSerial;
+    Roster<Renderer> _roster;
     engine::SortingLayer _sortingLayer = engine::SortingLayer::Default;
     int _sortingOrder = 0;
     std::shared_ptr<engine::Material> _material;
     PropertyBlock _properties;
-    ENGINE_FIELDS(Renderer, Component, _sortingLayer, _sortingOrder, _material)
+    ENGINE_FIELDS(Renderer, Component, _sortingLayer, _sortingOrder, _material, _properties)
 };
 
 }  // namespace engine

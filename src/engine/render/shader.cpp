@@ -5,8 +5,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/assets.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/services.h"
 #include "engine/render/material.h"
 #include "engine/render/shader_stages.h"
 #include "engine/render/texture.h"
@@ -17,7 +19,9 @@ namespace {
 constexpr std::string_view KeywordsPragma = "#pragma keywords";
 constexpr std::size_t MostKeywords = 32;
 
-std::set<std::string, std::less<>> globalKeywords;
+struct GlobalKeywords {
+    std::set<std::string, std::less<>> Enabled;
+};
 
 std::vector<std::string> DeclaredKeywords(const std::string& source) {
     std::vector<std::string> keywords;
@@ -73,18 +77,18 @@ Shader::Shader(std::string name, std::string source)
 
 void Shader::SetGlobalKeyword(std::string_view keyword, bool enabled) {
     if (enabled) {
-        globalKeywords.emplace(keyword);
+        Service<GlobalKeywords>().Enabled.emplace(keyword);
     } else {
-        globalKeywords.erase(std::string(keyword));
+        Service<GlobalKeywords>().Enabled.erase(std::string(keyword));
     }
 }
 
 bool Shader::HasGlobalKeyword(std::string_view keyword) {
-    return globalKeywords.contains(keyword);
+    return Service<GlobalKeywords>().Enabled.contains(keyword);
 }
 
-void Shader::ClearGlobalKeywords() {
-    globalKeywords.clear();
+std::shared_ptr<Shader> Shader::LoadFromKey(std::string_view key) {
+    return std::make_shared<Shader>(fmt::format("{}.glsl", key), Assets::ReadText(key, ".glsl"));
 }
 
 bool Shader::Use(const Material& material, bool forMesh, std::initializer_list<const PropertyBlock*> blocks,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,11 @@ enum class VertexInput : unsigned { Position, Uv, Tint, Fill, Style, Local, Norm
 class Shader final {
 public:
     Shader(std::string name, std::string source);
+    static std::shared_ptr<Shader> LoadFromKey(std::string_view key);
 
     /// Switches a keyword for all materials.
     static void SetGlobalKeyword(std::string_view keyword, bool enabled);
     static bool HasGlobalKeyword(std::string_view keyword);
-    static void ClearGlobalKeywords();
 
     /// Makes the variant for `material` current. Each uniform takes its value from the first block that has it, and is
     /// zero (a sampler: white) if none does; "_MainTex" falls back to `mainTexture`. Gives false, after one logged

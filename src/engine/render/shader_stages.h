@@ -9,6 +9,7 @@ inline constexpr std::string_view Common = R"(
 precision highp float;
 precision highp int;
 uniform float u_time;
+uniform float u_unscaledTime;
 uniform vec2 u_screenSize;
 uniform mat4 u_viewProjection;
 VARYING vec2 v_uv;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -18,6 +19,7 @@ struct SliceBorder {
 /// A picture on a texture, usually one SVG file's place in an atlas. Its measures are in art pixels with y up: one is
 /// a unit on the canvas, and PixelsPerUnit of them are a unit in the world.
 struct Sprite final {
+    static std::shared_ptr<Sprite> LoadFromKey(std::string_view key);
     /// A sprite of a whole texture, pivoted in the middle.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<engine::Texture> texture);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/render/vertex.h"
 
@@ -15,6 +16,7 @@ enum class SpriteFit {
     Sliced,  // the border keeps its width and the middle stretches
     Tiled,   // the border keeps its width and the middle repeats
 };
+ENGINE_ENUM(SpriteFit, Stretched, Sliced, Tiled)
 
 /// Appends the quads (bottom left, top left, top right, bottom right) that cover the rectangle from `min` to `max` at
 /// z = 0. `unitsPerPixel` sizes borders and tiles; `style` gives everything but position and coordinates.

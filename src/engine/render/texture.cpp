@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,22 @@ Texture::Texture(const Picture& picture) : _width(picture.Width()), _height(pict
 
 Texture::Texture(int width, int height, std::filesystem::path texelFile)
     : _width(width), _height(height), _texelFile(std::move(texelFile)) {}
+
+std::shared_ptr<Texture> Texture::LoadFromKey(std::string_view key) {
+    const std::shared_ptr<Sprite> sprite = Sprite::LoadFromKey(key);
+    const Texture& page = *sprite->Texture;
+    const Vector2 pageSize(page._width, page._height);
+    const Vector2Int corner = glm::round(sprite->UvMin * pageSize);
+    const Vector2Int size = Vector2Int(glm::round(sprite->UvMax * pageSize)) - corner;
+
+    const std::vector<std::uint8_t> texels = ReadTexels(page._texelFile, std::size_t{4} * page._width * page._height);
+    auto texture = std::make_shared<Texture>(Picture(size.x, size.y));
+    for (std::ptrdiff_t row = 0; row < size.y; ++row) {
+        std::copy_n(texels.begin() + ((corner.y + row) * page._width + corner.x) * 4, size.x * 4,
+                    texture->_texels.begin() + row * size.x * 4);
+    }
+    return texture;
+}
 
 const std::shared_ptr<Texture>& Texture::White() {
     static const auto white = std::make_shared<Texture>(Picture(1, 1, PackedWhite));

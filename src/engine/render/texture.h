@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/gpu_handle.h"
@@ -22,6 +23,8 @@ public:
     /// A baked atlas page, read from its file when first drawn.
     Texture(int width, int height, std::filesystem::path texelFile);
 
+    /// A sprite cut out of its atlas, for a shader that wants coordinates from 0 to 1.
+    static std::shared_ptr<Texture> LoadFromKey(std::string_view key);
     static const std::shared_ptr<Texture>& White();
 
     int Width() const { return _width; }

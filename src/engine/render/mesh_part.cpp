@@ -1,7 +1,8 @@
-#include "engine/render/mesh_recipe.h"
+#include "engine/render/mesh_part.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <span>
+
+#include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
@@ -137,13 +138,13 @@ void AddShape(MeshData& mesh, const MeshPart& part, Color outlineColor) {
 
 }  // namespace
 
-MeshData MeshRecipe::Build() const {
+MeshData Assemble(const std::vector<MeshPart>& parts, Color outlineColor) {
     MeshData mesh;
-    for (const MeshPart& part : Parts) {
+    for (const MeshPart& part : parts) {
         if (part.Mesh) {
             AddMesh(mesh, part);
         } else {
-            AddShape(mesh, part, OutlineColor);
+            AddShape(mesh, part, outlineColor);
         }
     }
     return mesh;
