@@ -1,0 +1,170 @@
+#include "engine/physics/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/assets/load_asset.h"
+#include "engine/core/clock.h"
+#include "engine/core/register.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+
+/// Which layers' colliders meet. A pair needs naming from one side only.
+struct LayerMatrix {
+    OrderedMap<std::string, LayerMask> Meets;
+
+    void OnFieldsSet() const {
+        for (const auto& entry : Meets) Layer::Named(entry.first);
+    }
+    ENGINE_RECORD(LayerMatrix, Meets)
+};
+ENGINE_REGISTER(LayerMatrix)
+
+Collider& ColliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
+
+}  // namespace
+
+/// Box2D's own filter knows only 16 layers.
+class PhysicsWorld::FilteredSolver final : public b2ContactFilter {
+public:
+    explicit FilteredSolver(const PhysicsWorld& owner) : _owner(owner) {
+        World.SetContactFilter(this);
+        World.SetAllowSleeping(false);
+        World.SetAutoClearForces(false);  // the bodies apply their forces themselves
+    }
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return _owner.LayersMetBy(ColliderOf(a)._layer).Contains(ColliderOf(b)._layer);
+    }
+
+    b2World World{{0, 0}};
+
+private:
+    const PhysicsWorld& _owner;
+};
+
+PhysicsWorld::PhysicsWorld() : _solver(std::make_unique<FilteredSolver>(*this)) {
+    const auto matrix = LoadAsset<LayerMatrix>("Physics");
+    for (const auto& [name, others] : matrix->Meets) {
+        const Layer layer = Layer::Named(name);
+        LayerAt(layer).Meets = LayerAt(layer).Meets | others;
+        for (Layer other; other.Index < std::ssize(_layers); ++other.Index) {
+            if (others.Contains(other)) LayerAt(other).Meets = LayerAt(other).Meets | LayerMask::Of(layer);
+        }
+    }
+
+    World::AddSystem(Phase::BeforeFixedStep,
+                     [this] { WritePoses(Writing::SteppedPoses, [](Body& body) { body.Show(body._stepped); }); });
+    World::AddSystem(Phase::Simulation, [this] { Step(); });
+    World::AddSystem(Phase::BeforeUpdate, [this] {
+        const float fraction = Clock::StepFraction();
+        WritePoses(Writing::InterpolatedPoses, [fraction](Body& body) { body.ShowBetweenSteps(fraction); });
+    });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Body& body) {
+    body._place = _bodies.size();
+    _bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    _bodies[body._place] = _bodies.back();
+    _bodies[body._place]->_place = body._place;
+    _bodies.pop_back();
+}
+
+void PhysicsWorld::NoteStale(Body& body) {
+    _staleBodies.emplace_back(body);
+}
+
+void PhysicsWorld::NoteStale(Collider& collider) {
+    _staleColliders.emplace_back(collider);
+}
+
+void PhysicsWorld::CatchUp() {
+    for (const Ref<Body>& body : _staleBodies) {
+        if (body) body->Refresh();
+    }
+    _staleBodies.clear();
+    for (const Ref<Collider>& collider : _staleColliders) {
+        if (collider) collider->Refresh();
+    }
+    _staleColliders.clear();
+}
+
+b2World& PhysicsWorld::Solver() const {
+    return _solver->World;
+}
+
+b2Body* PhysicsWorld::CreateSolid(const Pose& pose) const {
+    b2BodyDef body;
+    body.position = {pose.Position.x, pose.Position.y};
+    body.angle = AngleOf(pose.Right) * DegreesToRadians;
+    body.fixedRotation = true;
+    return Solver().CreateBody(&body);
+}
+
+template <class Write>
+void PhysicsWorld::WritePoses(Writing writing, Write write) {
+    CatchUp();
+    _writing = writing;
+    for (Body* body : _bodies) write(*body);
+    _writing = Writing::Nothing;
+}
+
+void PhysicsWorld::Step() {
+    CatchUp();
+    const float seconds = Clock::FixedDelta();
+    for (Body* body : _bodies) body->BeginStep(seconds);
+    Solver().Step(seconds, VelocityIterations, PositionIterations);
+    WritePoses(Writing::SteppedPoses, [](Body& body) { body.EndStep(); });
+    CatchUp();
+
+    FindContacts();
+    FindOverlaps();
+    _touches.Deliver();
+}
+
+void PhysicsWorld::FindContacts() {
+    for (b2Contact* contact = Solver().GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        _touches.Report(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()),
+                        {manifold.normal.x, manifold.normal.y}, contact->GetManifold()->pointCount);
+    }
+}
+
+void PhysicsWorld::FindOverlaps() {
+    for (const LayerShapes& layer : _layers) {
+        if (layer.Triggers.Size() == 0) continue;
+        for (std::uint32_t bits = layer.Meets.Bits; bits != 0; bits &= bits - 1) {
+            const LayerShapes& other = LayerAt({std::countr_zero(bits)});
+            FindOverlaps(layer.Triggers, other.Solids);
+            if (&layer <= &other) FindOverlaps(layer.Triggers, other.Triggers);
+        }
+    }
+}
+
+void PhysicsWorld::FindOverlaps(const ShapeIndex& some, const ShapeIndex& others) {
+    if (some.Size() > others.Size()) return FindOverlaps(others, some);
+    for (Collider* one : some.Colliders()) {
+        others.VisitNear(one->_shape, [&](Collider& other) {
+            const bool together = one == &other || (one->_body && one->_body == other._body);
+            if (!together && one->_shape.Overlaps(other._shape)) _touches.Report(*one, other);
+            return true;
+        });
+    }
+}
+
+}  // namespace engine
