@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/utils/singleton_component.h"
+
+namespace engine {
+enum class RuntimePlatform;
+}
+namespace localization {
+enum class Language : int;
+}
+
+namespace helpers {
+
+enum class MobileOrientation : int { Portrait, Landscape };
+ENGINE_ENUM(MobileOrientation, Portrait, Landscape)
+
+/// Knows what kind of device this is, and publishes `OrientationChangedEvent` whenever the view changes its size.
+class DeviceHelper final : public utils::SingletonComponent<DeviceHelper> {
+public:
+    /// Starts the watch; the first look only records.
+    static void Initialize() { Instance().CheckOrientation(); }
+
+    static MobileOrientation Orientation();
+    /// Becomes the user id of a new player.
+    static std::string GetDeviceId();
+    static bool IsTabletDevice();
+    /// 0 when the density is unknown.
+    static float GetScreenDiagonalInches();
+
+    void OnUpdate() override { CheckOrientation(); }
+
+private:
+    void CheckOrientation();
+
+    int _width = 0;
+    int _height = 0;
+    ENGINE_FIELDS(DeviceHelper, engine::Component)
+};
+
+struct RuntimePlatformExtensions final {
+    /// The platform's name in analytics. Throws for one that has none.
+    static std::string_view ToNormalizedString(engine::RuntimePlatform self);
+};
+
+struct LanguageUtils final {
+    /// The language of a new player: English on every device.
+    static localization::Language GetSystemLanguage();
+};
+
+}  // namespace helpers
