@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/assets/assets.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/core/build_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/global_random.h"
@@ -32,7 +33,8 @@ SceneObject* FindAmong(std::span<SceneObject* const> nodes, std::string_view pat
 }
 
 Vector3 MiddleOf(const SceneObject& node) {
-    return node.Position();
+    const Ref<UiRect> rect = node.Get<UiRect>();
+    return rect ? node.TransformPoint(ToVector3(rect->LocalRect().Center())) : node.Position();
 }
 
 }  // namespace

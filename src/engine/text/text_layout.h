@@ -18,6 +18,8 @@ struct TextStyle {
     bool Wrap = false;
     bool Capitals = false;
     float LineSpacing = 1.f;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// One character of a laid-out text. Tags give none; blanks and line breaks give invisible ones.
