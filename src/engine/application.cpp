@@ -38,12 +38,11 @@ Stopwatch::duration FramePeriod(int targetFrameRate) {
 
 }  // namespace
 
-Application::Application(const PlatformOptions& options, const std::string& windowTitle)
-    : _platform(options),
-      _display(std::make_unique<engine::Display>(windowTitle)),
-      _audio(std::make_unique<AudioDevice>(AudioDevice::Output::Speakers)),
-      _world(std::make_unique<World>()) {
+Application::Application(const PlatformOptions& options, const std::string& windowTitle) : _platform(options) {
     QuitOnSignals();
+    _display = std::make_unique<engine::Display>(windowTitle);
+    _audio = std::make_unique<AudioDevice>(AudioDevice::Output::Speakers);
+    _world = std::make_unique<World>();
     current = this;
 }
 
