@@ -13,7 +13,7 @@ set(CMAKE_CXX_FLAGS_SANITIZE
     "-O0 -g1 -DNDEBUG -D_GLIBCXX_ASSERTIONS -fsanitize=address,undefined -fno-sanitize-recover=all")
 
 # Clang 19 reports a deprecation inside GCC 12's own std::stable_sort.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-deprecated-declarations -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-mismatched-tags -Wno-deprecated-declarations -Werror -ffp-contract=off)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)
