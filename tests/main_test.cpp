@@ -29,6 +29,7 @@ TEST_F(ProgramTest, BadInputEndsItWithOneLineThatNamesTheCause) {
                                          {"holdout --settings broken.json", "broken.json"},
                                          {"holdout --data-dir broken.json/data", "broken.json/data"},
                                          {"holdout --data-dir taken", "taken"},
+                                         {"-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY holdout", "display"},
                                          {"SDL_VIDEODRIVER=dummy holdout", "OpenGL"}}) {
         const auto [exitCode, output] = Run(fmt::format("timeout 60 env {}", command));
         EXPECT_GT(exitCode, 0) << command;

@@ -66,9 +66,28 @@ std::string SpriteLine(const Drawing& drawing, const stbrp_rect& place) {
                        drawing.PixelsPerUnit);
 }
 
-void Save(const Page& page, const std::filesystem::path& file) {
+Page Halved(const Page& page) {
+    Page half{page.Columns / 2, page.Rows / 2};
+    half.Texels.resize(page.Texels.size() / 4);
+    for (int y = 0; y < half.Rows; ++y) {
+        for (int x = 0; x < half.Columns; ++x) {
+            const auto* low = &page.Texels[(y * page.Columns + x) * 2];
+            const auto* high = low + page.Columns;
+            for (int c = 0; c < 4; ++c) {
+                half.Texels[y * half.Columns + x][c] =
+                    static_cast<std::uint8_t>((low[0][c] + low[1][c] + high[0][c] + high[1][c] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// The smaller sizes are baked too, since a software renderer takes a visible hitch to make them.
+void Save(Page page, const std::filesystem::path& file) {
     std::ofstream stream(file, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(page.Texels.data()), std::ssize(page.Texels) * 4);
+    for (int scale = 1; scale <= Cell; scale *= 2, page = Halved(page)) {
+        stream.write(reinterpret_cast<const char*>(page.Texels.data()), std::ssize(page.Texels) * 4);
+    }
     if (!stream.flush()) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
 }
 
@@ -90,7 +109,7 @@ std::string WriteAtlas(const std::vector<Drawing>& drawings, const std::filesyst
             Paste(drawings[place.id], place, page);
             index += SpriteLine(drawings[place.id], place);
         }
-        Save(page, folder / name);
+        Save(std::move(page), folder / name);
     }
     return index;
 }

@@ -8,8 +8,8 @@
 
 namespace baker {
 
-/// Packs drawings into pages, writes each page to `folder` as premultiplied RGBA rows from the bottom up, and returns
-/// the index that the engine reads:
+/// Packs drawings into pages, writes each page to `folder` as premultiplied RGBA rows from the bottom up (at full,
+/// half and quarter size), and returns the index that the engine reads:
 ///
 ///     page <file> <columns> <rows>
 ///     sprite <key> <x> <y> <columns> <rows> <width> <height> <pivot x y> <border left bottom right top> <ppu>

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 /// SVG text by asset key.
 using Sources = std::map<std::string, std::string>;
 
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
 
 std::string Read(const fs::path& file) {
     std::ostringstream text;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <fstream>
 #include <stdexcept>
 
@@ -13,12 +14,12 @@ namespace engine {
 namespace {
 
 /// Atlas margins keep sprites apart down to a quarter of their size.
-constexpr int SmallestMipLevel = 2;
+constexpr int MipLevels = 3;
 
-std::vector<std::uint8_t> ReadTexels(const std::filesystem::path& file, std::size_t size) {
-    std::vector<std::uint8_t> texels(size);
-    if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(texels.data()), std::ssize(texels))) {
-        LogError("Cannot read the atlas page {}", file.string());
+std::vector<std::uint8_t> ReadTexels(std::istream& page, int width, int height) {
+    std::vector<std::uint8_t> texels(std::size_t{4} * width * height);
+    if (!page.read(reinterpret_cast<char*>(texels.data()), std::ssize(texels))) {
+        LogError("An atlas page is missing or cut short; build again");
     }
     return texels;
 }
@@ -46,7 +47,8 @@ std::shared_ptr<Texture> Texture::LoadFromKey(std::string_view key) {
     const Vector2Int corner = glm::round(sprite->UvMin * pageSize);
     const Vector2Int size = Vector2Int(glm::round(sprite->UvMax * pageSize)) - corner;
 
-    const std::vector<std::uint8_t> texels = ReadTexels(page._texelFile, std::size_t{4} * page._width * page._height);
+    std::ifstream file(page._texelFile, std::ios::binary);
+    const std::vector<std::uint8_t> texels = ReadTexels(file, page._width, page._height);
     auto texture = std::make_shared<Texture>(Picture(size.x, size.y));
     for (std::ptrdiff_t row = 0; row < size.y; ++row) {
         std::copy_n(texels.begin() + ((corner.y + row) * page._width + corner.x) * 4, size.x * 4,
@@ -94,12 +96,19 @@ void Texture::Upload() const {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, _texels.data());
         return;
     }
-    const std::vector<std::uint8_t> fromFile =
-        _texelFile.empty() ? std::vector<std::uint8_t>() : ReadTexels(_texelFile, std::size_t{4} * _width * _height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestMipLevel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _texelFile.empty() ? _texels.data() : fromFile.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexStorage2D(GL_TEXTURE_2D, std::min<int>(MipLevels, std::bit_width<unsigned>(std::max(_width, _height))),
+                   GL_RGBA8, _width, _height);
+    if (_texelFile.empty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _texels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::ifstream file(_texelFile, std::ios::binary);
+    for (int level = 0; level < MipLevels; ++level) {
+        const int width = _width >> level, height = _height >> level;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        ReadTexels(file, width, height).data());
+    }
 }
 
 }  // namespace engine
