@@ -1,0 +1,59 @@
+#include "frame/game_session.h"
+
+#include "frame/fsm/fsm.h"
+#include "frame/queue/lobby_action_queue_manager.h"
+
+GameSession::GameSession() {
+    _instance = this;
+    _fsm = Make<fsm::FSM>();
+    _managers.Add(Make<managers::LobbyActionQueueManager>());
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Dispose() {
+    _fsm->Dispose();
+    _managers.Dispose();
+}
+
+bool GameSession::IsRunning() {
+    return static_cast<bool>(_instance);
+}
+
+void GameSession::DisposeGS() {
+    if (_instance) _instance->Dispose();
+    _instance = nullptr;
+}
+
+GameSession& GameSession::Instance() {
+    return *_instance;
+}
+
+bool GameSession::HasPlayerProgress() {
+    return IsRunning() && Instance()._playerProgress;
+}
+
+pp::PlayerProgress& GameSession::GetPlayerProgress(const command_processor::BaseCommand* cmd) {
+    if (!cmd) throw std::logic_error("PlayerProgress can be modified only from commands");
+    return *Instance()._playerProgress;
+}
+
+configs::Configs& GameSession::Configs() {
+    return *Instance()._configs;
+}
+
+void GameSession::SetState(Owned<fsm::GameStateBase> state) {
+    Instance()._fsm->SetState(std::move(state)).Forget();
+}
+Ref<fsm::GameStateBase> GameSession::State() {
+    return Instance()._fsm->State();
+}
+void GameSession::Update() {
+    Instance()._fsm->Update();
+}
+void GameSession::FixedUpdate() {
+    Instance()._fsm->FixedUpdate();
+}
+void GameSession::LateUpdate() {
+    Instance()._fsm->LateUpdate();
+}
