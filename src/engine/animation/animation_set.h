@@ -16,7 +16,7 @@ struct AnimatedTarget {
     enum class Kind {
         Transform,  ///< nine numbers: offset, angles and scale factors
         Activity,
-        Field,  ///< up to four numbers, or the index of one of the set's `Choices`
+        Field,  ///< up to four numbers, or the index of one of the `Choices`
     };
 
     Kind What = Kind::Transform;
@@ -24,7 +24,7 @@ struct AnimatedTarget {
     bool IsOptional = true;
     std::size_t FirstSlot = 0;
     std::uint32_t KeyedParts = 0;  // a bit for each slot that any clip keys
-    bool HasChoices = false;
+    std::vector<Json> Choices;     // the keyed values that are not numbers: flags, names, sprite keys
 };
 
 /// One number of a pose over the length of a clip.
@@ -82,8 +82,6 @@ public:
     const std::vector<GraphTransition>& Transitions() const { return _transitions; }
     std::size_t ParameterCount() const { return _parameters.size(); }
     const std::vector<AnimatedTarget>& Targets() const { return _targets; }
-    /// The keyed values that are not numbers: flags, names, sprite keys.
-    const std::vector<Json>& Choices() const { return _choices; }
     std::size_t SlotCount() const { return _slotCount; }
 
     void OnFieldsSet();
@@ -126,7 +124,6 @@ private:
     std::vector<GraphTransition> _transitions;
     std::vector<std::string> _parameters;
     std::vector<AnimatedTarget> _targets;
-    std::vector<Json> _choices;
     std::size_t _slotCount = 0;
     ENGINE_RECORD(AnimationSet, start, clips, states, transitions)
 };

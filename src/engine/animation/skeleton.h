@@ -21,7 +21,7 @@ public:
     void Clear(int track);
     /// The same, once what the track holds has played.
     void QueueClear(int track);
-    /// Clears every track and puts the rig in its rest pose.
+    /// Clears every track, which puts what they keyed back to rest.
     void Reset();
     /// Whatever the track plays at the time; its `Clip` is null for silence. It lives as long as the skeleton.
     Playhead& Current(int track) { return TrackAt(track).Playing.Current; }
@@ -32,6 +32,7 @@ public:
     void ResetBone(SceneObject& bone);
 
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     struct Track {

@@ -35,13 +35,14 @@ private:
     void TakeTransitions();
     /// When the transition became possible: 0 if it needs no trigger, nothing if it is not possible.
     std::optional<int> ReadySince(const GraphTransition& transition) const;
-    void Enter(std::size_t state, std::optional<float> share = {});
-    Parameter* FindParameter(std::string_view name);
+    void Enter(std::size_t index, std::optional<float> share = {});
+    /// The parameter, for writing to; null for an unknown name.
+    Parameter* Change(std::string_view name);
     float ValueOr(std::optional<std::size_t> parameter, float otherwise) const;
 
     std::vector<Parameter> _parameters;
     int _triggerCount = 0;
-    bool _mayTransition = true;
+    bool _hasNews = true;  // a parameter or the state has changed since the transitions were tried
     std::optional<std::size_t> _state;
     CrossFade _playing;
     ENGINE_FIELDS(StateGraph, RigDriver)
