@@ -24,8 +24,13 @@ public:
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
 
-private:
     void OnEnabled() override { Show(); }
+    /// Keeps the bar right when a clip animates the value.
+    void OnFieldsSet() {
+        if (IsActiveAndEnabled()) Show();
+    }
+
+private:
     void Show();
 
     Ref<engine::UiRect> _fill;
