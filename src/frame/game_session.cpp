@@ -1,11 +1,13 @@
 #include "frame/game_session.h"
 
+#include "frame/configs/configs.h"
 #include "frame/fsm/fsm.h"
 #include "frame/queue/lobby_action_queue_manager.h"
 
 GameSession::GameSession() {
     _instance = this;
     _fsm = Make<fsm::FSM>();
+    _configs = std::make_shared<configs::Configs>();
     _managers.Add(Make<managers::LobbyActionQueueManager>());
 }
 

@@ -1,0 +1,11 @@
+#include "frame/configs/bank_config.h"
+
+#include "engine/core/register.h"
+#include "engine/render/sprite.h"
+#include "progress/reward_base.h"
+
+namespace configs {
+
+ENGINE_REGISTER(BankConfig)
+
+}  // namespace configs

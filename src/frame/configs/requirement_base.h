@@ -1,0 +1,16 @@
+#pragma once
+
+namespace command_processor {
+class PreconditionResult;
+}
+
+namespace configs {
+
+/// A condition that content can put on an action.
+class RequirementBase {
+public:
+    virtual ~RequirementBase() = default;
+    virtual command_processor::PreconditionResult Check() const = 0;
+};
+
+}  // namespace configs
