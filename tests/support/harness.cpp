@@ -54,6 +54,8 @@ void Harness::Start() {
 }
 
 void Harness::Record(Severity severity, std::string_view message) {
+    // The logger announces its file at the level of the run's first message, which may be an error.
+    if (message.starts_with("------ Log is now also written")) return;
     static const bool echo = std::getenv("HOLDOUT_LOG") != nullptr;
     if (echo) fmt::print(stderr, "{}\n", message);
     if (severity == Severity::Error) _errors.emplace_back(message);

@@ -61,6 +61,10 @@ std::string_view RuntimePlatformExtensions::ToNormalizedString(engine::RuntimePl
     }
 }
 
+bool PlatformSpecificFactoryHelper::IsFbPlatform() {
+    return RuntimePlatformExtensions::ToNormalizedString(engine::Platform::Device().Platform) == "fb";
+}
+
 localization::Language LanguageUtils::GetSystemLanguage() {
     return localization::Language::EN;
 }

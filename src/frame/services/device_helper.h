@@ -45,6 +45,11 @@ struct RuntimePlatformExtensions final {
     static std::string_view ToNormalizedString(engine::RuntimePlatform self);
 };
 
+struct PlatformSpecificFactoryHelper final {
+    /// Whether this is the "fb" edition, which no desktop or phone build is.
+    static bool IsFbPlatform();
+};
+
 struct LanguageUtils final {
     /// The language of a new player: English on every device.
     static localization::Language GetSystemLanguage();
