@@ -91,15 +91,19 @@ void Rig::Apply() {
 
 void Rig::WriteTransform(const Bone& rest, const float* values, std::uint32_t parts) {
     SceneObject& node = *rest.Node;
-    Vector3 position = node.LocalPosition(), scale = node.LocalScale();
-    for (int axis = 0; axis < 3; ++axis) {
-        if (parts >> axis & 1u) position[axis] = rest.Position[axis] + values[axis];
-        if (parts >> (axis + 6) & 1u) scale[axis] = rest.Scale[axis] * values[axis + 6];
+    const auto keyedOr = [&](int first, Vector3 keyed, Vector3 present) {
+        const std::uint32_t bits = parts >> first;
+        return Vector3(bits & 1u ? keyed.x : present.x, bits & 2u ? keyed.y : present.y,
+                       bits & 4u ? keyed.z : present.z);
+    };
+    if (parts & 0b000'000'111u) {
+        const Vector3 position =
+            keyedOr(0, rest.Position + Vector3(values[0], values[1], values[2]), node.LocalPosition());
+        if (position != node.LocalPosition()) node.SetLocalPosition(position);
     }
-    if (position != node.LocalPosition()) node.SetLocalPosition(position);
-    node.SetLocalScale(scale);
-
-    if ((parts >> 3 & 0b111u) == 0) return;
+    if (parts & 0b111'000'000u)
+        node.SetLocalScale(keyedOr(6, rest.Scale * Vector3(values[6], values[7], values[8]), node.LocalScale()));
+    if ((parts & 0b000'111'000u) == 0) return;
     const Vector3 angles{values[3], values[4], values[5]};
     node.SetLocalRotation(rest.Rotation * (angles.x == 0.f && angles.y == 0.f ? AroundZ(angles.z) : FromEuler(angles)));
 }

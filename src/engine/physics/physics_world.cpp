@@ -12,8 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
+// Half of what stacks of boxes would need. A crowd of circles may give a little, and these rounds are most of its cost.
+constexpr int VelocityIterations = 4;
+constexpr int PositionIterations = 2;
 
 /// Which layers' colliders meet. A pair needs naming from one side only.
 struct LayerMatrix {
@@ -28,6 +29,12 @@ ENGINE_REGISTER(LayerMatrix)
 
 Collider& ColliderOf(b2Fixture* fixture) {
     return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
+
+Vector2 NormalOf(const b2Contact& contact) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    return {manifold.normal.x, manifold.normal.y};
 }
 
 }  // namespace
@@ -138,10 +145,12 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::FindContacts() {
     for (b2Contact* contact = Solver().GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        _touches.Report(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()),
-                        {manifold.normal.x, manifold.normal.y}, contact->GetManifold()->pointCount);
+        Collider &a = ColliderOf(contact->GetFixtureA()), &b = ColliderOf(contact->GetFixtureB());
+        const b2Manifold& manifold = *contact->GetManifold();
+        const bool isRound = manifold.type == b2Manifold::e_circles;
+        const Vector2 normal =
+            isRound ? Normalized(b._shape.Center.Position - a._shape.Center.Position) : NormalOf(*contact);
+        _touches.Report(a, b, normal, manifold.pointCount);
     }
 }
 

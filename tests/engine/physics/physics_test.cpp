@@ -97,8 +97,10 @@ TEST_F(PhysicsTest, MassIsTheBodysWhateverItsShapes) {
     heavy->SetMass(9);
     Step();
     light->Node().SetLocalScale(Vector3(2));  // builds its shape anew
+    const Ref<Witness> struck = light->Node().Add<Witness>();
     heavy->SetVelocity({10, 0});
     Step(10);
+    EXPECT_THAT(struck->Normals, ElementsAre(Vector2(1, 0)));
     EXPECT_NEAR(light->Velocity().x, 9, 0.01);
 }
 
@@ -116,6 +118,23 @@ TEST_F(PhysicsTest, ARestingContactStaysWithNormalsThatPointAtTheListener) {
     wall->Node().SetPosition2D({9, 0});
     Step();
     EXPECT_THAT(box->Take(), ElementsAre("bump Wall", "part Wall"));
+}
+
+TEST_F(PhysicsTest, AHeavyCrowdDoesNotPressALightBodyThroughAWall) {
+    Put("Wall", R"("BoxCollider": {"_size": [0.5, 99]})", {0.75f, 0});
+    const Ref<Witness> hero = Put("Hero", Ball, {0, 0})->Add<Witness>();
+    hero->Node().Get<Body>()->SetMass(10);
+    hero->Node().Get<Body>()->SetDrag(10);
+    for (int i = 0; i < 100; ++i) {
+        const Ref<Body> enemy = Put("Enemy", Ball, {-2 - i / 10, i % 10 - 5})->Get<Body>();
+        enemy->SetMass(200);
+        enemy->SetDrag(10);
+        enemy->Node().Add<Witness>()->OnStep = [=] {
+            enemy->AddForce(Normalized(hero->Node().Position2D() - enemy->Node().Position2D()) * 4000.f);
+        };
+    }
+    Step(300);
+    EXPECT_LT(hero->Node().Position().x, 0.5f);
 }
 
 TEST_F(PhysicsTest, OnlyLayersThatMeetTouch) {
