@@ -3,12 +3,18 @@
 #include "frame/configs/configs.h"
 #include "frame/fsm/fsm.h"
 #include "frame/queue/lobby_action_queue_manager.h"
+#include "frame/services/remote_config_manager.h"
+#include "services/ads/rewarded_ads_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/session_tracker_manager.h"
 
 GameSession::GameSession() {
     _instance = this;
     _fsm = Make<fsm::FSM>();
     _configs = std::make_shared<configs::Configs>();
     _managers.Add(Make<managers::LobbyActionQueueManager>());
+    _managers.Add(Make<managers::RemoteConfigManager>());
+    _managers.Add(Make<managers::RewardedAdsManager>());
 }
 
 GameSession::~GameSession() = default;
@@ -58,4 +64,12 @@ void GameSession::FixedUpdate() {
 }
 void GameSession::LateUpdate() {
     Instance()._fsm->LateUpdate();
+}
+
+void GameSession::OnAnalyticsLoaded(Owned<managers::AnalyticsManager> analyticsManager) {
+    Instance()._managers.Add(std::move(analyticsManager));
+}
+
+void GameSession::CreateSessionTracker() {
+    Instance()._managers.Add(Make<managers::SessionTrackerManager>());
 }

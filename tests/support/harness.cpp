@@ -58,7 +58,9 @@ void Harness::Record(Severity severity, std::string_view message) {
     if (message.starts_with("------ Log is now also written")) return;
     static const bool echo = std::getenv("HOLDOUT_LOG") != nullptr;
     if (echo) fmt::print(stderr, "{}\n", message);
-    if (severity == Severity::Error) _errors.emplace_back(message);
+    // The log file is announced at the level of whatever message opens it.
+    const bool announcement = message.starts_with("------ Log is now also written");
+    if (severity == Severity::Error && !announcement) _errors.emplace_back(message);
 }
 
 void Harness::Restart() {

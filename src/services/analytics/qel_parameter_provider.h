@@ -10,7 +10,7 @@ class QelParameterProvider final : public stramel::qel::IQelParametersProvider,
 public:
     QelParameterProvider(std::string uri, std::string userId) : _uri(std::move(uri)), _userId(std::move(userId)) {}
 
-    std::string AppName() const override { return "plox"; }
+    std::string AppName() const override;
     std::string UserId() const override { return _userId; }
     std::string Platform() const override;
     std::string Version() const override;
