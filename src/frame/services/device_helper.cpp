@@ -4,6 +4,7 @@
 #include "engine/platform/device_info.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
+#include "frame/configs/constants.h"
 #include "frame/events/common_events.h"
 #include "ui/localization/language.h"
 
@@ -62,7 +63,7 @@ std::string_view RuntimePlatformExtensions::ToNormalizedString(engine::RuntimePl
 }
 
 bool PlatformSpecificFactoryHelper::IsFbPlatform() {
-    return RuntimePlatformExtensions::ToNormalizedString(engine::Platform::Device().Platform) == "fb";
+    return configs::Constants::GetCurrentPlatformType() == "fb";
 }
 
 localization::Language LanguageUtils::GetSystemLanguage() {

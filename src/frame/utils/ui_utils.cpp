@@ -10,6 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/tasks/waits.h"
+#include "frame/configs/constants.h"
 #include "frame/engine/asset_helper.h"
 #include "frame/utils/collection_extensions.h"
 #include "frame/utils/scene_object_extensions.h"
@@ -37,7 +38,7 @@ struct InterfaceView {
 
 Vector3 ScreenToInterface(Vector3 screenPoint) {
     return engine::ToVector3(engine::ToVector2(UIUtils::UiCamera()->ScreenToWorld(screenPoint)),
-                             UIUtils::UiCameraDistance);
+                             configs::Constants::UiCameraDistance);
 }
 
 Tween Fade(const Ref<UiGroup>& group, float alpha, float duration) {

@@ -23,8 +23,6 @@ namespace utils {
 
 /// Conversions between the world, the screen and the interface, and small services for screens.
 struct UIUtils final {
-    /// How far in front of their camera the screens stand.
-    static constexpr float UiCameraDistance = 1.f;
     /// The camera that draws the screens. The screen manager sets it.
     static engine::Ref<engine::Camera> UiCamera();
     static void SetUiCamera(engine::Ref<engine::Camera> camera);
