@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/fields.h"
+
+namespace core {
+
+/// How an enemy that was left far behind is brought back. `NotSet` leaves the choice to the enemy's template.
+enum class TeleportMode : int { None, Around, Direction, NotSet };
+ENGINE_ENUM(TeleportMode, None, Around, Direction, NotSet)
+
+}  // namespace core
