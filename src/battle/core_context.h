@@ -8,8 +8,9 @@ namespace configs {
 class HeroConfig;
 }
 namespace pp {
-class IHeroState;
-}
+class HeroState;
+using IHeroState = const HeroState;
+}  // namespace pp
 
 namespace core {
 

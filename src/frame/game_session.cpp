@@ -4,6 +4,7 @@
 #include "frame/fsm/fsm.h"
 #include "frame/queue/lobby_action_queue_manager.h"
 #include "frame/services/remote_config_manager.h"
+#include "progress/player_progress.h"
 #include "services/ads/rewarded_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/session_tracker_manager.h"
@@ -39,6 +40,11 @@ GameSession& GameSession::Instance() {
 
 bool GameSession::HasPlayerProgress() {
     return IsRunning() && Instance()._playerProgress;
+}
+
+pp::IPlayerProgress& GameSession::PlayerProgress() {
+    if (!HasPlayerProgress()) throw std::logic_error("The player's progress is not loaded yet");
+    return *Instance()._playerProgress;
 }
 
 pp::PlayerProgress& GameSession::GetPlayerProgress(const command_processor::BaseCommand* cmd) {

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace command_processor {
-class PreconditionResult;
+enum class PreconditionResult : int;
 }
 
 namespace configs {
