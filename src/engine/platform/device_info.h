@@ -25,7 +25,7 @@ struct DeviceInfo {
     int SystemMemoryMegabytes = 0;
     /// GL ES cannot tell; 0 means unknown.
     int GraphicsMemoryMegabytes = 0;
-    /// What GL ES 3.0 guarantees, until the renderer reports the real limit.
+    /// What GL ES 3.0 guarantees, until a window reports the real limit.
     int MaxTextureSize = 2048;
     int ShaderLevel = 30;
 };

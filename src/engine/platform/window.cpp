@@ -1,11 +1,14 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
 
+#include "engine/platform/device_info.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -61,6 +64,7 @@ Window::Window(const std::string& title) : _video(false) {
     Open(title, StartSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window.get(), SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &Platform::Device().MaxTextureSize);
     Measure();
 }
 

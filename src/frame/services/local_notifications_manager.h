@@ -33,7 +33,8 @@ private:
     void OnApplicationPaused(bool paused);
     void RefreshEnergyNotification();
     void CreateIdleChestNotifications();
-    int Schedule(const std::string& titleId, const std::string& textId, double secondsFromNow);
+    void CancelIdleChestNotifications();
+    int Schedule(const std::string& titleId, const std::string& textId, std::chrono::seconds delay);
 
     const std::unique_ptr<NotificationPlatform> _platform = std::make_unique<AndroidNotificationPlatform>();
 };

@@ -7,9 +7,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "frame/configs/constants.h"
+#include "frame/configs/idle_scene_configs.h"
 #include "frame/game_session.h"
 #include "frame/prelude.h"
 #include "frame/services/device_helper.h"
+#include "progress/player_progress.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/fight_source.h"
 #include "services/analytics/session.h"
@@ -68,8 +70,9 @@ Parameters LoadingParameters() {
 enum class BestTime { Omit, Include };
 
 Parameters AttemptParameters(int levelId, BestTime bestTime) {
-    Parameters parameters{{"location_id", levelId}, {"attempt_id", 0}};
-    if (bestTime == BestTime::Include) parameters["best_time"] = 0;
+    const pp::ILevelState* level = GameSession::PlayerProgress().LevelsState().GetLevelState(levelId);
+    Parameters parameters{{"location_id", levelId}, {"attempt_id", level ? level->AttemptsCount() : 0}};
+    if (bestTime == BestTime::Include) parameters["best_time"] = level ? level->GetBestSeconds() : 0;
     return parameters;
 }
 
@@ -286,6 +289,18 @@ void AnalyticsHelper::QuestClaimed(const AnalyticValue& questId, const std::stri
 
 void AnalyticsHelper::ClaimGacha(const AnalyticValue& id, GachaClaimType claimType) {
     Send("gacha_claimed", {{"gacha_id", id}, {"claim_type", claimType}});
+}
+
+void AnalyticsHelper::SendIdleEvent(const std::string& name) {
+    const pp::IPlayerProgress& progress = GameSession::PlayerProgress();
+    const pp::IIdleState& idle = progress.IdleState();
+    const configs::VehicleConfig& vehicle = idle.GetCurrentVehicleConfig();
+    Send(name, {{"vehicle_type", vehicle.AnalyticsId()},
+                {"vehicle_level", idle.CurrentLevel() + 1},
+                {"vehicle_power", idle.GetAssignedHeroesLevelsSum()},
+                {"engaged_slots", idle.AssignedHeroes().size()},
+                {"slots", vehicle.HeroSlotsCount()},
+                {"heroes_available", progress.HeroesState().UnlockedCount()}});
 }
 
 }  // namespace analytics

@@ -1,5 +1,6 @@
 #include "services/analytics/session_tracker_manager.h"
 
+#include "engine/core/register.h"
 #include "engine/platform/platform.h"
 #include "frame/engine/game_loop_helper.h"
 #include "frame/prelude.h"
@@ -23,6 +24,8 @@ std::int64_t CurrentTimestamp() {
 }
 
 }  // namespace
+
+ENGINE_REGISTER(SessionTrackerManager, "Managers.SessionTracker.SessionTrackerManager")
 
 SessionTrackerManager::SessionTrackerManager() : _file(engine::Platform::DataPath() / "session_tracker_state.json") {
     Load();
