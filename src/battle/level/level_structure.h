@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/prelude.h"
+#include "frame/configs/config_base.h"
 #include "skills/framework/skill_id.h"
 
 namespace level_scenarios {
@@ -16,7 +16,7 @@ class TimelineEventBase;
 enum class EnemyStatType : int;
 
 /// What defines one level: its script, its scene, how hard it is and what the time bar shows.
-class LevelStructure final {
+class LevelStructure final : public configs::ConfigBase {
 public:
     using Timeline = OrderedMap<int, std::shared_ptr<const TimelineEventBase>>;
 
@@ -38,6 +38,7 @@ public:
     /// An older form of script that can still be stored. No level plays it.
     const Timeline& DeprecatedTimeline() const { return _waves; }
 
+    using ConfigBase::Initialize;
     void Initialize(OrderedMap<EnemyStatType, float> enemyDifficulty, int cratesCountPerSpawn, bool isSkillsRestricted,
                     std::optional<std::vector<SkillId>> includeSkills, Timeline timeline);
 
@@ -63,9 +64,9 @@ private:
     int _levelDuration = 0;
     std::vector<int> _bossTimings;
     Timeline _waves;
-    ENGINE_RECORD(LevelStructure, _scenario, _levelScene, _enemyDifficulty, _turretsDamageFactor, _titanDamageFactor,
-                  _titanBossDamageFactor, _cratesCountPerSpawn, _isSkillsRestricted, _includeSkills, _levelDuration,
-                  _bossTimings, _waves)
+    ENGINE_FIELDS(LevelStructure, configs::ConfigBase, _scenario, _levelScene, _enemyDifficulty, _turretsDamageFactor,
+                  _titanDamageFactor, _titanBossDamageFactor, _cratesCountPerSpawn, _isSkillsRestricted, _includeSkills,
+                  _levelDuration, _bossTimings, _waves)
 };
 
 }  // namespace core
