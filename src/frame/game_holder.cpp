@@ -19,7 +19,9 @@ using configs::Constants;
 
 ENGINE_REGISTER(GameHolder)
 
-void GameHolder::OnCreated() { helpers::GameLoopHelper::Initialize(); }
+void GameHolder::OnCreated() {
+    helpers::GameLoopHelper::Initialize();
+}
 
 void GameHolder::OnStarted() {
     try {
@@ -62,7 +64,9 @@ void GameHolder::OnLateUpdate() {
     if (_gameSession) GameSession::LateUpdate();
 }
 
-void GameHolder::OnDestroyed() { EndSession(); }
+void GameHolder::OnDestroyed() {
+    EndSession();
+}
 
 void GameHolder::Dispose() {
     EndSession();

@@ -3,19 +3,26 @@
 #include "frame/configs/configs.h"
 #include "frame/fsm/fsm.h"
 #include "frame/queue/lobby_action_queue_manager.h"
+#include "frame/services/local_notifications_manager.h"
 #include "frame/services/remote_config_manager.h"
+#include "frame/storage/player_progress_save_local_manager.h"
 #include "progress/player_progress.h"
+#include "progress/quests/quest_manager.h"
 #include "services/ads/rewarded_ads_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/session_tracker_manager.h"
+#include "ui/blocking/internal_input_blocker_manager.h"
+#include "ui/ui_manager.h"
 
 GameSession::GameSession() {
     _instance = this;
     _fsm = Make<fsm::FSM>();
     _configs = std::make_shared<configs::Configs>();
     _managers.Add(Make<managers::LobbyActionQueueManager>());
+    _managers.Add(Make<ui::InternalInputBlockerManager>());
     _managers.Add(Make<managers::RemoteConfigManager>());
     _managers.Add(Make<managers::RewardedAdsManager>());
+    _uiManager = Make<ui::UiManager>();
 }
 
 GameSession::~GameSession() = default;
@@ -23,6 +30,7 @@ GameSession::~GameSession() = default;
 void GameSession::Dispose() {
     _fsm->Dispose();
     _managers.Dispose();
+    _uiManager->Dispose();
 }
 
 bool GameSession::IsRunning() {
@@ -56,6 +64,10 @@ configs::Configs& GameSession::Configs() {
     return *Instance()._configs;
 }
 
+ui::UiManager& GameSession::UiManager() {
+    return *Instance()._uiManager;
+}
+
 void GameSession::SetState(Owned<fsm::GameStateBase> state) {
     Instance()._fsm->SetState(std::move(state)).Forget();
 }
@@ -78,4 +90,17 @@ void GameSession::OnAnalyticsLoaded(Owned<managers::AnalyticsManager> analyticsM
 
 void GameSession::CreateSessionTracker() {
     Instance()._managers.Add(Make<managers::SessionTrackerManager>());
+}
+
+void GameSession::OnPlayerProgressLoaded(std::shared_ptr<pp::PlayerProgress> playerProgress) {
+    Instance()._playerProgress = playerProgress;
+    Instance()._managers.Add(Make<managers::PlayerProgressSaveLocalManager>(std::move(playerProgress)));
+}
+
+void GameSession::InitializeManagersWithPPDependency() {
+    Instance()._managers.Add(Make<managers::QuestManager>());
+}
+
+void GameSession::SetLocalNotificationManager(Owned<managers::LocalNotificationsManager> manager) {
+    Instance()._managers.Add(std::move(manager));
 }

@@ -6,7 +6,8 @@
 #include "frame/services/device_helper.h"
 
 void RuntimeOptionsConfiguration::Configure(engine::CrashReporterOptions& options) const {
-    options.Release = fmt::format("{0}@{1}.{2}", "Holdout", engine::build_info::Version, configs::Constants::Instance().BundleVersionCode);
+    options.Release = fmt::format("{0}@{1}.{2}", "Holdout", engine::build_info::Version,
+                                  configs::Constants::Instance().BundleVersionCode);
     options.UserId = helpers::DeviceHelper::GetDeviceId();
     options.Environment = "production";
     options.TraceSampleRate = 0.25;

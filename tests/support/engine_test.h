@@ -6,16 +6,22 @@
 
 namespace support {
 
-/// The fixture for tests that run the engine. An error in the log fails the test unless the test takes it:
+/// A test on a harness. An error in the log fails the test unless the test takes it:
 /// `EXPECT_EQ(TakeErrors("no such hero"), 1)`.
-class EngineTest : public testing::Test, public Harness {
+template <class Driver>
+class TestOn : public testing::Test, public Driver {
 protected:
-    explicit EngineTest(HarnessOptions options = {}) : Harness(std::move(options)) {}
-
-    ~EngineTest() override {
-        Shutdown();
-        for (const std::string& error : Errors()) ADD_FAILURE() << "Logged error: " << error;
+    explicit TestOn(HarnessOptions options = {}) : Driver(std::move(options)) {}
+    ~TestOn() override {
+        this->Shutdown();
+        for (const std::string& error : this->Errors()) ADD_FAILURE() << "Logged error: " << error;
     }
+};
+
+/// The fixture for tests that run the engine.
+class EngineTest : public TestOn<Harness> {
+protected:
+    explicit EngineTest(HarnessOptions options = {}) : TestOn(std::move(options)) {}
 };
 
 }  // namespace support

@@ -2,7 +2,7 @@
 
 #include "battle/core.h"
 #include "battle/core_context.h"
-#include "battle/level_structure.h"
+#include "battle/level/level_structure.h"
 #include "engine/core/register.h"
 #include "frame/configs/all_levels_config.h"
 #include "frame/configs/configs.h"
@@ -13,37 +13,48 @@ namespace fsm {
 
 ENGINE_REGISTER(CoreState, "FSM.CoreState")
 
-CoreState::CoreState(const core::CoreContext& context, configs::HeroStats heroInitialStats, configs::HeroStats heroCurrentStats)
-: _context(std::make_shared<core::CoreContext>(context)), _heroInitialStats(heroInitialStats), _heroCurrentStats(heroCurrentStats) {}
+CoreState::CoreState(const core::CoreContext& context, configs::HeroStats heroInitialStats,
+                     configs::HeroStats heroCurrentStats)
+    : _context(std::make_shared<core::CoreContext>(context)),
+      _heroInitialStats(heroInitialStats),
+      _heroCurrentStats(heroCurrentStats) {}
 
-Ref<IDisposable> CoreState::GetDisposableUnderCurtain() const { return _core; }
-
-Task<> CoreState::OnEnter(Ref<GameStateBase> from) {
-co_await CloseCurtain();
-DisposeLeftovers(from);
-core::Core::ClearBattleStartEvent();
-_visit = TaskScope::Open();
-
-const configs::LevelConfig* level = GameSession::Configs().AllLevelsConfig().GetLevelConfig(_context->LevelId());
-if (!level) throw engine::DataError("The level cannot be entered");
-const auto structure = co_await level->GetLevelStructure();
-co_await helpers::AssetHelper::LoadSceneAsync(structure->LevelScene().Key);
-co_await engine::NextFrame();
-
-_core = Make<core::Core>(*_context, _heroInitialStats, _heroCurrentStats);
-co_await _core->Initialize();
-co_await ReleaseUnusedAssets();
-co_await OpenCurtain();
-_core->Start();
+Ref<IDisposable> CoreState::GetDisposableUnderCurtain() const {
+    return _core;
 }
 
-void CoreState::OnUpdate() { _core->Update(); }
-void CoreState::OnFixedUpdate() { _core->FixedUpdate(); }
-void CoreState::OnLateUpdate() { _core->LateUpdate(); }
+Task<> CoreState::OnEnter(Ref<GameStateBase> from) {
+    co_await CloseCurtain();
+    DisposeLeftovers(from);
+    core::Core::ClearBattleStartEvent();
+    _visit = TaskScope::Open();
+
+    const configs::LevelConfig* level = GameSession::Configs().AllLevelsConfig().GetLevelConfig(_context->LevelId);
+    if (!level) throw engine::DataError("The level cannot be entered");
+    const auto structure = co_await level->GetLevelStructure();
+    co_await helpers::AssetHelper::LoadSceneAsync(structure->GetLevelMap().Key);
+    co_await engine::NextFrame();
+
+    _core = Make<core::Core>(*_context, _heroInitialStats, _heroCurrentStats);
+    co_await _core->Initialize();
+    co_await ReleaseUnusedAssets();
+    co_await OpenCurtain();
+    _core->Start();
+}
+
+void CoreState::OnUpdate() {
+    _core->Update();
+}
+void CoreState::OnFixedUpdate() {
+    _core->FixedUpdate();
+}
+void CoreState::OnLateUpdate() {
+    _core->LateUpdate();
+}
 
 Task<> CoreState::OnExit() {
-_core->Stop();
-co_return;
+    _core->Stop();
+    co_return;
 }
 
 }  // namespace fsm

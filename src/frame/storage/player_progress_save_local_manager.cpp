@@ -17,41 +17,44 @@ constexpr double RetryPause = 3;  // seconds
 
 using helpers::GameLoopHelper;
 
-PlayerProgressSaveLocalManager::PlayerProgressSaveLocalManager(std::shared_ptr<const pp::PlayerProgress> progress) : _progress(std::move(progress)) {
-events::GlobalEventManager::Subscribe<events::PlayerProgressChangedEvent, events::LockPlayerProgressEvent>(*this);
-GameLoopHelper::AddOnUpdateListener({this, &PlayerProgressSaveLocalManager::OnUpdate});
-GameLoopHelper::AddOnSuspendedListener({this, &PlayerProgressSaveLocalManager::SaveIfChanged});
+PlayerProgressSaveLocalManager::PlayerProgressSaveLocalManager(std::shared_ptr<const pp::PlayerProgress> progress)
+    : _progress(std::move(progress)) {
+    events::GlobalEventManager::Subscribe<events::PlayerProgressChangedEvent, events::LockPlayerProgressEvent>(*this);
+    GameLoopHelper::AddOnUpdateListener({this, &PlayerProgressSaveLocalManager::OnUpdate});
+    GameLoopHelper::AddOnSuspendedListener({this, &PlayerProgressSaveLocalManager::SaveIfChanged});
 }
 
 void PlayerProgressSaveLocalManager::Dispose() {
-GameLoopHelper::RemoveOnUpdateListener(this);
-GameLoopHelper::RemoveOnSuspendedListener(this);
-events::GlobalEventManager::Unsubscribe(*this);
+    GameLoopHelper::RemoveOnUpdateListener(this);
+    GameLoopHelper::RemoveOnSuspendedListener(this);
+    events::GlobalEventManager::Unsubscribe(*this);
 }
 
 void PlayerProgressSaveLocalManager::OnEvent(const events::LockPlayerProgressEvent& event) {
-if (_saveLocksCount == (event.Lock ? 0 : 1)) Save();
-_saveLocksCount += event.Lock ? 1 : -1;
-utils::Log::Warning("Player progress lock changed: {0} => {1}", _saveLocksCount, IsPlayerProgressLocked() ? "True" : "False");
+    if (_saveLocksCount == (event.Lock ? 0 : 1)) Save();
+    _saveLocksCount += event.Lock ? 1 : -1;
+    utils::Log::Warning("Player progress lock changed: {0} => {1}", _saveLocksCount,
+                        IsPlayerProgressLocked() ? "True" : "False");
 }
 
 void PlayerProgressSaveLocalManager::OnUpdate() {
-if (Clock::RealNow() >= _retryTime) SaveIfChanged();
+    if (Clock::RealNow() >= _retryTime) SaveIfChanged();
 }
 
 void PlayerProgressSaveLocalManager::SaveIfChanged() {
-if (_isPlayerProgressChanged && !IsPlayerProgressLocked()) Save();
+    if (_isPlayerProgressChanged && !IsPlayerProgressLocked()) Save();
 }
 
 void PlayerProgressSaveLocalManager::Save() {
-try {
-utils::FileStorageUtils::SaveTextFile(configs::Constants::GetPlayerProgressPath(), helpers::JsonHelper::SerializeToString(*_progress));
-_isPlayerProgressChanged = false;
-} catch (const std::exception& error) {
-utils::Log::Error("Can't save PlayerProgress: {}", error.what());
-_isPlayerProgressChanged = true;
-_retryTime = Clock::RealNow() + RetryPause;
-}
+    try {
+        utils::FileStorageUtils::SaveTextFile(configs::Constants::GetPlayerProgressPath(),
+                                              helpers::JsonHelper::SerializeToString(*_progress));
+        _isPlayerProgressChanged = false;
+    } catch (const std::exception& error) {
+        utils::Log::Error("Can't save PlayerProgress: {}", error.what());
+        _isPlayerProgressChanged = true;
+        _retryTime = Clock::RealNow() + RetryPause;
+    }
 }
 
 }  // namespace managers

@@ -7,11 +7,11 @@
 namespace fsm {
 
 Task<> AnalyticsLoader::LoadInternal() {
-GameSession::OnAnalyticsLoaded(Make<managers::AnalyticsManager>());
-co_await GameSession::GetManager<managers::AnalyticsManager>().Initialize();
-analytics::AnalyticsHelper::OnAnalyticsInited();
-analytics::AnalyticsHelper::OnLoadingInitial();
-GameSession::CreateSessionTracker();
+    GameSession::OnAnalyticsLoaded(Make<managers::AnalyticsManager>());
+    co_await GameSession::GetManager<managers::AnalyticsManager>().Initialize();
+    analytics::AnalyticsHelper::OnAnalyticsInited();
+    analytics::AnalyticsHelper::OnLoadingInitial();
+    GameSession::CreateSessionTracker();
 }
 
 }  // namespace fsm

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/fsm/loaders/game_loader_base.h"
 
 namespace fsm {
@@ -8,10 +7,10 @@ namespace fsm {
 /// Starts analytics first, so that every later job can be reported.
 class AnalyticsLoader final : public GameLoaderBase {
 public:
-bool AffectsProgressBar() const override { return false; }
+    bool AffectsProgressBar() const override { return false; }
 
 private:
-Task<> LoadInternal() override;
+    Task<> LoadInternal() override;
 };
 
 }  // namespace fsm

@@ -5,7 +5,7 @@
 namespace fsm {
 
 Task<> AssetCatalogueLoader::LoadInternal() {
-return helpers::AssetHelper::InitializeAsync();
+    return helpers::AssetHelper::InitializeAsync();
 }
 
 }  // namespace fsm

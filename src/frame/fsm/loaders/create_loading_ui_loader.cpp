@@ -7,7 +7,7 @@
 namespace fsm {
 
 Task<> CreateLoadingUILoader::LoadInternal() {
-co_await GameSession::UiManager().GetOrCreateUI<ui::GameLoadingUI>();
+    co_await GameSession::UiManager().GetOrCreateUiAsync<ui::GameLoadingUI>();
 }
 
 }  // namespace fsm

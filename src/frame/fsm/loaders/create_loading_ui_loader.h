@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/fsm/loaders/game_loader_base.h"
 
 namespace fsm {
@@ -8,10 +7,10 @@ namespace fsm {
 /// Opens the loading screen.
 class CreateLoadingUILoader final : public GameLoaderBase {
 public:
-bool AffectsProgressBar() const override { return false; }
+    bool AffectsProgressBar() const override { return false; }
 
 private:
-Task<> LoadInternal() override;
+    Task<> LoadInternal() override;
 };
 
 }  // namespace fsm

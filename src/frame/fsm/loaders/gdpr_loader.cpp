@@ -9,14 +9,15 @@
 namespace fsm {
 
 Task<> GDPRLoader::LoadInternal() {
-constexpr std::string_view AcceptedKey = "gdpr_accepted";
-engine::Preferences& preferences = engine::Platform::Preferences();
-if (preferences.Has(AcceptedKey)) co_return;
+    constexpr std::string_view AcceptedKey = "gdpr_accepted";
+    engine::Preferences& preferences = engine::Platform::Preferences();
+    if (preferences.Has(AcceptedKey)) co_return;
 
-co_await GameSession::UiManager().GetOrCreateUI<ui::GDPRUI>(ui::GDPRModelUI{{this, [this] { _accepted = true; }}});
-co_await engine::WaitUntil([this] { return _accepted; });
-preferences.SetInt(AcceptedKey, 1);
-preferences.Save();
+    co_await GameSession::UiManager().GetOrCreateUiAsync<ui::GDPRUI>(
+        ui::GDPRModelUI(Callback<>(this, [this] { _accepted = true; })));
+    co_await engine::WaitUntil([this] { return _accepted; });
+    preferences.SetInt(AcceptedKey, 1);
+    preferences.Save();
 }
 
 }  // namespace fsm

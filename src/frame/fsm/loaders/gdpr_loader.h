@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/fsm/loaders/game_loader_base.h"
 
 namespace fsm {
@@ -8,12 +7,12 @@ namespace fsm {
 /// Asks for the player's consent, once.
 class GDPRLoader final : public GameLoaderBase {
 public:
-bool AffectsProgressBar() const override { return false; }
+    bool AffectsProgressBar() const override { return false; }
 
 private:
-Task<> LoadInternal() override;
+    Task<> LoadInternal() override;
 
-bool _accepted = false;
+    bool _accepted = false;
 };
 
 }  // namespace fsm

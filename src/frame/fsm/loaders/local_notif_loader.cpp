@@ -6,8 +6,8 @@
 namespace fsm {
 
 Task<> LocalNotifLoader::LoadInternal() {
-GameSession::SetLocalNotificationManager(Make<managers::LocalNotificationsManager>());
-co_return;
+    GameSession::SetLocalNotificationManager(Make<managers::LocalNotificationsManager>());
+    co_return;
 }
 
 }  // namespace fsm

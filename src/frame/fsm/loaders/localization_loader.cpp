@@ -7,7 +7,7 @@
 namespace fsm {
 
 Task<> LocalizationLoader::LoadInternal() {
-return localization::LocalizationManager::Instance().Initialize(GameSession::PlayerProgress().Language());
+    return localization::LocalizationManager::Instance().Initialize(GameSession::PlayerProgress().Language());
 }
 
 }  // namespace fsm

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/fsm/loaders/game_loader_base.h"
 #include "frame/fsm/loaders/player_progress_read_loader.h"
 
@@ -9,12 +8,12 @@ namespace fsm {
 /// Hands the stored progress, or a new player's, to the session and brings it up to date.
 class PlayerProgressApplyLoader final : public GameLoaderBase {
 public:
-explicit PlayerProgressApplyLoader(Ref<PlayerProgressReadLoader> ppRead) : _ppRead(ppRead) {}
+    explicit PlayerProgressApplyLoader(Ref<PlayerProgressReadLoader> ppRead) : _ppRead(ppRead) {}
 
 private:
-Task<> LoadInternal() override;
+    Task<> LoadInternal() override;
 
-Ref<PlayerProgressReadLoader> _ppRead;
+    Ref<PlayerProgressReadLoader> _ppRead;
 };
 
 }  // namespace fsm

@@ -11,35 +11,37 @@ namespace fsm {
 namespace {
 
 void MoveAside(const std::filesystem::path& path) {
-std::filesystem::path aside;
-int number = 1;
-do {
-aside = fmt::format("{}.broken-{}", path.string(), number++);
-} while (exists(symlink_status(aside)));
-rename(path, aside);
+    std::filesystem::path aside;
+    int number = 1;
+    do {
+        aside = fmt::format("{}.broken-{}", path.string(), number++);
+    } while (exists(symlink_status(aside)));
+    rename(path, aside);
 }
 
 std::shared_ptr<pp::PlayerProgress> Read(const std::filesystem::path& path) {
-try {
-const auto text = utils::FileStorageUtils::LoadTextFile(path);
-if (!text) return nullptr;
-return std::make_shared<pp::PlayerProgress>(helpers::JsonHelper::Deserialize<pp::PlayerProgress>(*text));
-} catch (const std::system_error& error) {
-utils::Log::Error("Can't read PlayerProgress: {}", error.what());
-} catch (const std::exception& error) {
-utils::Log::Error("Can't parse PlayerProgress: {}", error.what());
-}
-MoveAside(path);
-return nullptr;
+    try {
+        const auto text = utils::FileStorageUtils::LoadTextFile(path);
+        if (!text) return nullptr;
+        return std::make_shared<pp::PlayerProgress>(helpers::JsonHelper::Deserialize<pp::PlayerProgress>(*text));
+    } catch (const std::system_error& error) {
+        utils::Log::Error("Can't read PlayerProgress: {}", error.what());
+    } catch (const std::exception& error) {
+        utils::Log::Error("Can't parse PlayerProgress: {}", error.what());
+    }
+    MoveAside(path);
+    return nullptr;
 }
 
 }  // namespace
 
 Task<> PlayerProgressReadLoader::LoadInternal() {
-const auto result = std::make_shared<std::shared_ptr<pp::PlayerProgress>>();
-const std::function<void()> read = [result, path = configs::Constants::GetPlayerProgressPath()] { *result = Read(path); };
-co_await engine::RunOnWorker(read);
-_playerProgress = *result;
+    const auto result = std::make_shared<std::shared_ptr<pp::PlayerProgress>>();
+    const std::function<void()> read = [result, path = configs::Constants::GetPlayerProgressPath()] {
+        *result = Read(path);
+    };
+    co_await engine::RunOnWorker(read);
+    _playerProgress = *result;
 }
 
 }  // namespace fsm

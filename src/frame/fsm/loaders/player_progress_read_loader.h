@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "frame/fsm/loaders/game_loader_base.h"
 
 namespace pp {
@@ -9,16 +8,17 @@ class PlayerProgress;
 
 namespace fsm {
 
-/// Reads the stored progress on a worker thread. A file that cannot be used is moved aside before a new player takes its place; if even that fails, loading fails rather than lose it.
+/// Reads the stored progress on a worker thread. A file that cannot be used is moved aside before a new player takes
+/// its place; if even that fails, loading fails rather than lose it.
 class PlayerProgressReadLoader final : public GameLoaderBase {
 public:
-/// Null for a new player.
-const std::shared_ptr<pp::PlayerProgress>& GetPlayerProgress() const { return _playerProgress; }
+    /// Null for a new player.
+    const std::shared_ptr<pp::PlayerProgress>& GetPlayerProgress() const { return _playerProgress; }
 
 private:
-Task<> LoadInternal() override;
+    Task<> LoadInternal() override;
 
-std::shared_ptr<pp::PlayerProgress> _playerProgress;
+    std::shared_ptr<pp::PlayerProgress> _playerProgress;
 };
 
 }  // namespace fsm

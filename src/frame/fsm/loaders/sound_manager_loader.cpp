@@ -5,8 +5,8 @@
 namespace fsm {
 
 Task<> SoundManagerLoader::LoadInternal() {
-co_await sound::SoundManager::Instance().Initialize();
-sound::SoundManager::Instance().InitSounds();
+    co_await sound::SoundManager::Instance().Initialize();
+    sound::SoundManager::Instance().InitSounds();
 }
 
 }  // namespace fsm

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "frame/events/common_events.h"
+#include "frame/fsm/lobby_state.h"
+#include "frame/queue/lobby_action_queue_manager.h"
+#include "progress/commands/settings_commands.h"
+#include "progress/player_progress.h"
+#include "support/game_test.h"
+
+namespace {
+
+using events::GlobalEventManager;
+using localization::Language;
+using testing::HasSubstr;
+
+struct StartUp : support::GameTest {
+    std::filesystem::path SavePath() const { return DataFolder() / "PlayerProgress"; }
+    std::string Saved() const { return engine::ReadFile(SavePath()).value_or(""); }
+    bool SavedInRussian() const { return Saved().find("\"Language\": 128") != std::string::npos; }
+    static void ChooseRussian() { command_processor::SetLanguageCommand(Language::RU).Execute(); }
+};
+
+TEST_F(StartUp, ElevenLoadersLeadToTheLobbyAndASaveThatTheNextStartReads) {
+    std::vector<float> bar;
+    Guard listening = GlobalEventManager::Listen<events::GameLoadingProgressChanged>(
+        [&](const auto& event) { bar.push_back(event.Val); });
+    Boot();
+    listening.Release();
+    ASSERT_EQ(bar.size(), 11u);
+    EXPECT_TRUE(std::ranges::is_sorted(bar));
+    EXPECT_EQ(bar.back(), 1.f);
+    EXPECT_TRUE(Saved().starts_with("\xEF\xBB\xBF{"));
+
+    ChooseRussian();  // with no frame between this and quitting
+    Reboot();
+    EXPECT_EQ(GameSession::PlayerProgress().Language(), Language::RU);
+}
+
+TEST_F(StartUp, UnusableSavesAreKeptAsideWithoutOverwritingEachOther) {
+    for (const char* broken : {"{\"UserId\": \"first", "{\"UserId\": \"second"}) {
+        Restart();
+        engine::WriteFileAtomically(SavePath(), broken);
+        Boot();
+        EXPECT_EQ(TakeErrors("Can't parse PlayerProgress: "), 1);
+    }
+    Restart();
+    remove(SavePath());
+    create_directory(SavePath());
+    Boot();
+    EXPECT_EQ(TakeErrors("Can't read PlayerProgress: "), 1);
+
+    EXPECT_THAT(engine::ReadFile(DataFolder() / "PlayerProgress.broken-1").value(), HasSubstr("first"));
+    EXPECT_THAT(engine::ReadFile(DataFolder() / "PlayerProgress.broken-2").value(), HasSubstr("second"));
+    EXPECT_THAT(Saved(), HasSubstr("UserId"));
+}
+
+TEST_F(StartUp, AFailingLoaderIsNamedAndEndsTheProgram) {
+    engine::Assets::Patch("Configs/MainConfig", R"({"_energyMax": "plenty"})");
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return engine::Application::ExitCode().has_value(); }));
+    EXPECT_NE(engine::Application::ExitCode(), 0);
+    EXPECT_EQ(TakeErrors("ConfigsLoader failed: Configs/MainConfig.json"), 1);
+}
+
+TEST_F(StartUp, AFailedSaveIsTriedAgainAfterAPause) {
+    Boot();
+    remove(SavePath());
+    create_directory(SavePath());
+    ChooseRussian();
+    Advance(1);
+    EXPECT_EQ(TakeErrors("Can't save PlayerProgress"), 1);
+    remove(SavePath());
+    Advance(3);
+    EXPECT_TRUE(SavedInRussian());
+}
+
+TEST_F(StartUp, ALockHoldsSavingUntilItIsReleased) {
+    Boot();
+    GlobalEventManager::Publish(events::LockPlayerProgressEvent{true});
+    ChooseRussian();
+    Step(2);
+    EXPECT_FALSE(SavedInRussian());
+    GlobalEventManager::Publish(events::LockPlayerProgressEvent{false});
+    EXPECT_TRUE(SavedInRussian());
+}
+
+TEST_F(StartUp, AStateChangeDuringAnotherIsDropped) {
+    Boot();
+    auto first = Make<fsm::LobbyState>(), second = Make<fsm::LobbyState>();
+    const Ref<fsm::GameStateBase> wanted = first;
+    GameSession::SetState(std::move(first));
+    GameSession::SetState(std::move(second));
+    Step();
+    AwaitLobby();
+    EXPECT_EQ(GameSession::State(), wanted);
+    EXPECT_EQ(TakeErrors("Current state: FSM.LobbyState Status: Entering new: FSM.LobbyState"), 1);
+}
+
+TEST_F(StartUp, ManagersAreFoundOnlyByTheTypeTheyWereAddedAs) {
+    Boot();
+    EXPECT_NO_THROW(GameSession::GetManager<managers::LobbyActionQueueManager>());
+    EXPECT_THROW(GameSession::GetManager<managers::BaseActionQueueManager>(), std::logic_error);
+    EXPECT_THROW(GameSession::GetPlayerProgress(nullptr), std::logic_error);
+}
+
+}  // namespace
