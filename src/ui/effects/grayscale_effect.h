@@ -28,4 +28,17 @@ private:
     ENGINE_FIELDS(GrayscaleEffect, Component, _imageList, _initOnAwake)
 };
 
+/// The same, but it gives the images their materials only once, when it is created.
+class SimpleGrayscaleEffect final : public Component {
+public:
+    void Show();
+    void Hide();
+
+    void OnCreated() override;
+
+private:
+    std::vector<Ref<engine::Image>> _imageList;
+    ENGINE_FIELDS(SimpleGrayscaleEffect, Component, _imageList)
+};
+
 }  // namespace ui

@@ -63,7 +63,7 @@ private:
     void Start(SoundSource& source);
 
     std::unordered_map<SoundId, int> _soundFrames;
-    OrderedMap<SoundId, Ref<SoundSource>> _sources;
+    OrderedMap<SoundId, Owned<SoundSource>> _sources;
     std::vector<Owned<SoundProviderBase>> _providers;
     std::vector<SoundId> _musicStack;
     ENGINE_FIELDS(SoundManager, Component)

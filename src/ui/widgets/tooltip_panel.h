@@ -26,6 +26,7 @@ private:
     static constexpr std::string_view ShowAnimName = "Show";
     static constexpr std::string_view HideAnimName = "Hide";
 
+    void OnDoDestroy() override;
     Task<> Appear(CancellationToken token);
     Task<> Vanish(CancellationToken token);
 

@@ -1,0 +1,9 @@
+#include "frame/configs/catalog_asset.h"
+
+#include "engine/core/register.h"
+
+namespace configs {
+
+ENGINE_REGISTER(CatalogAsset)
+
+}  // namespace configs
