@@ -101,11 +101,11 @@ void SoundManager::Mute(bool value, SoundType type) {
 }
 
 bool SoundManager::MuteMusic() const {
-    return !GameSession::HasPlayerProgress() || GameSession::PlayerProgress().Settings().Music();
+    return !GameSession::HasPlayerProgress() || GameSession::PlayerProgress().SettingsState().Music;
 }
 
 bool SoundManager::MuteSfx() const {
-    return !GameSession::HasPlayerProgress() || GameSession::PlayerProgress().Settings().Sound();
+    return !GameSession::HasPlayerProgress() || GameSession::PlayerProgress().SettingsState().Sound;
 }
 
 Ref<SoundSource> SoundManager::GetSource(SoundId id) {

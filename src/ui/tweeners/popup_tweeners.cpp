@@ -24,6 +24,14 @@ namespace {
 
 constexpr Color NoVeil{0, 0, 0, 0};
 
+/// The length of the first clip whose name contains the text.
+std::optional<float> FindClipLength(const engine::StateGraph& animator, std::string_view name) {
+    for (const engine::AnimationClip& clip : animator.Animations().Clips()) {
+        if (clip.Name.find(name) != std::string::npos) return clip.Length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PopupAnimationTweener::PopupAnimationTweener(Ref<UiBase> popup) : _animator(popup->Node().Get<engine::StateGraph>()), _popup(popup) {

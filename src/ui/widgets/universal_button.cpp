@@ -196,7 +196,7 @@ void UniversalButton::SetIconWithNativeSize(SpritePtr sprite) {
 }
 
 void UniversalButton::SetIconOfItem(configs::ItemId itemId) {
-    if (const auto* item = GameSession::Configs().ItemsConfig()->Get(itemId)) _icon->SetSprite(item->Icon);
+    if (const auto* item = GameSession::Configs().ItemsConfig().Get(itemId)) _icon->SetSprite(item->Icon);
 }
 
 bool UniversalButton::IconVisibility() const {
