@@ -65,9 +65,10 @@ void UiManager::Dispose() {
 }
 
 bool UiManager::IsInputBlockedByUi() const {
-    return _eventSystem->IsPointerOverObject() || std::ranges::any_of(engine::Input::Touches(), [this](const engine::Touch& touch) {
-        return touch.Phase == engine::TouchPhase::Began && _eventSystem->IsPointerOverObject(touch.Id);
-    });
+    return _eventSystem->IsPointerOverObject() ||
+           std::ranges::any_of(engine::Input::Touches(), [this](const engine::Touch& touch) {
+               return touch.Phase == engine::TouchPhase::Began && _eventSystem->IsPointerOverObject(touch.Id);
+           });
 }
 
 void UiManager::RemoveFromListExistingUIs(Ref<UiBase> ui) {

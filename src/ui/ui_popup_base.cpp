@@ -82,13 +82,23 @@ Task<> UIPopupBase::TweenOutAndCloseAsync() {
 
 void UIPopupBase::ReplaceTweener(PopupTweenDirection direction, float duration) {
     if (_popupTweener) _popupTweener->Kill();
-    const PopupParts parts{this, _blackVeil ? _blackVeil->Image() : nullptr, _panelRoot, duration, _takeVeilColorFromTemplate};
+    const PopupParts parts{this, _blackVeil ? _blackVeil->Image() : nullptr, _panelRoot, duration,
+                           _takeVeilColorFromTemplate};
     switch (direction) {
-        case PopupTweenDirection::None: _popupTweener = nullptr; break;
-        case PopupTweenDirection::CustomAnimation: _popupTweener = Make<PopupAnimationTweener>(this); break;
-        case PopupTweenDirection::Fade: _popupTweener = Make<PopupFadeTweener>(parts); break;
-        case PopupTweenDirection::Scale: _popupTweener = Make<PopupScaleTweener>(parts); break;
-        default: _popupTweener = Make<PopupSlideTweener>(parts, direction);
+        case PopupTweenDirection::None:
+            _popupTweener = nullptr;
+            break;
+        case PopupTweenDirection::CustomAnimation:
+            _popupTweener = Make<PopupAnimationTweener>(this);
+            break;
+        case PopupTweenDirection::Fade:
+            _popupTweener = Make<PopupFadeTweener>(parts);
+            break;
+        case PopupTweenDirection::Scale:
+            _popupTweener = Make<PopupScaleTweener>(parts);
+            break;
+        default:
+            _popupTweener = Make<PopupSlideTweener>(parts, direction);
     }
 }
 

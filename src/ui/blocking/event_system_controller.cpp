@@ -29,14 +29,16 @@ void EventSystemController::IncreaseBlockerCount(int count, std::string_view con
 }
 
 void EventSystemController::ResetBlockers() {
-    if (const auto instance = Instance(); instance && instance->BlokerCount > 0) DecreaseBlockerCount(instance->BlokerCount, {});
+    if (const auto instance = Instance(); instance && instance->BlokerCount > 0)
+        DecreaseBlockerCount(instance->BlokerCount, {});
 }
 
 void EventSystemController::AddBlockerCount(int count, std::string_view context) {
     if (LogBlockerCountChanges) {
-        const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(Clock::UtcNow()).time_since_epoch().count();
-        Log::Info(LogTag::UiManager, "{}:{} Blocker count changed {} > {} | {}", milliseconds / 1000 % 60, milliseconds % 1000,
-                  BlokerCount, BlokerCount + count, context.empty() ? "null" : context);
+        const auto milliseconds =
+            std::chrono::floor<std::chrono::milliseconds>(Clock::UtcNow()).time_since_epoch().count();
+        Log::Info(LogTag::UiManager, "{}:{} Blocker count changed {} > {} | {}", milliseconds / 1000 % 60,
+                  milliseconds % 1000, BlokerCount, BlokerCount + count, context.empty() ? "null" : context);
     }
     BlokerCount += count;
     if (BlokerCount < 0) {

@@ -22,7 +22,8 @@ void GiveMaterials(const Images& images) {
 
 void SetEffectAmount(const Images& images, float amount) {
     for (const auto& image : images) {
-        if (image && image->Material()) image->Material()->Properties.SetFloat(engine::PropertyId::EffectAmount, amount);
+        if (image && image->Material())
+            image->Material()->Properties.SetFloat(engine::PropertyId::EffectAmount, amount);
     }
 }
 

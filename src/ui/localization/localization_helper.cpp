@@ -24,7 +24,8 @@ ReplaceFunc LocalizationHelper::CreateReplaceFunc_Const(std::string substringToR
     };
 }
 
-std::string LocalizationHelper::PerformReplace(std::string originalText, std::string_view substringToReplace, std::string_view newValue) {
+std::string LocalizationHelper::PerformReplace(std::string originalText, std::string_view substringToReplace,
+                                               std::string_view newValue) {
     if (substringToReplace.empty()) return originalText;
     std::size_t at = 0;
     while ((at = originalText.find(substringToReplace, at)) != std::string::npos) {

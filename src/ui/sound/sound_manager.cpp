@@ -38,7 +38,8 @@ void SoundManager::InitSounds() {
 
 void SoundManager::Play(SoundId id) {
     if (id == SoundId::None || !IsInited()) return;
-    if (const auto last = _soundFrames.find(id); last != _soundFrames.end() && last->second == Clock::FrameCount()) return;
+    if (const auto last = _soundFrames.find(id); last != _soundFrames.end() && last->second == Clock::FrameCount())
+        return;
     const auto source = GetSource(id);
     if (!source) return;
     if (source->Type() == SoundType::Music) StopAllOfType(SoundType::Music);

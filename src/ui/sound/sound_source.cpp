@@ -35,7 +35,9 @@ void SoundSource::PlayForced() {
     if (!_audio->Clip()) return;
 
     _audio->SetVolume(_settings.Volume);  // a fade may have left it lower
-    _audio->SetPitch(_settings.RandomizePitch() ? engine::GlobalRandom::Range(_settings.RandomPitchMin(), _settings.RandomPitchMax()) : 1.f);
+    _audio->SetPitch(_settings.RandomizePitch()
+                         ? engine::GlobalRandom::Range(_settings.RandomPitchMin(), _settings.RandomPitchMax())
+                         : 1.f);
     if (OneShot()) {
         _audio->PlayOneShot(_audio->Clip());
     } else {

@@ -34,16 +34,17 @@ std::optional<float> FindClipLength(const engine::StateGraph& animator, std::str
 
 }  // namespace
 
-PopupAnimationTweener::PopupAnimationTweener(Ref<UiBase> popup) : _animator(popup->Node().Get<engine::StateGraph>()), _popup(popup) {
+PopupAnimationTweener::PopupAnimationTweener(Ref<UiBase> popup)
+    : _animator(popup->Node().Get<engine::StateGraph>()), _popup(popup) {
     BelongTo(popup->Scope());
 }
 
 Task<> PopupAnimationTweener::TweenIn(Callback<> completed) {
     _callback = std::move(completed);
     return Play(std::string(TweenInName), engine::Pinned(this, [this] {
-        if (_popup) _popup->SetInteractable(true);
-        std::exchange(_callback, nullptr)();
-    }));
+                    if (_popup) _popup->SetInteractable(true);
+                    std::exchange(_callback, nullptr)();
+                }));
 }
 
 Task<> PopupAnimationTweener::Play(std::string state, Callback<> ended) {
@@ -59,8 +60,12 @@ Task<> PopupAnimationTweener::Play(std::string state, Callback<> ended) {
 }
 
 PopupPanelTweener::PopupPanelTweener(const PopupParts& parts)
-    : _popup(parts.Popup), _panelRoot(parts.PanelRoot), _duration(parts.Duration), _blackVeil(parts.BlackVeil),
-      _veilColor(parts.TakeVeilColorFromImage && _blackVeil ? _blackVeil->Color() : configs::Constants::BlackVeilColor) {
+    : _popup(parts.Popup),
+      _panelRoot(parts.PanelRoot),
+      _duration(parts.Duration),
+      _blackVeil(parts.BlackVeil),
+      _veilColor(parts.TakeVeilColorFromImage && _blackVeil ? _blackVeil->Color()
+                                                            : configs::Constants::BlackVeilColor) {
     BelongTo(_popup->Scope());
 }
 
@@ -106,7 +111,10 @@ Task<> PopupScaleTweener::TweenIn(Callback<> completed) {
     _panelRoot->Node().SetLocalScale(Vector3(0));
     _popup->SetInteractable(false);
     DarkenVeil();
-    co_await engine::TweenScale(_panelRoot->Node(), Vector3(1), _duration).Eased(Ease::OutBack).Unscaled().OnComplete(completed);
+    co_await engine::TweenScale(_panelRoot->Node(), Vector3(1), _duration)
+        .Eased(Ease::OutBack)
+        .Unscaled()
+        .OnComplete(completed);
     if (_popup) _popup->SetInteractable(true);
 }
 
@@ -119,9 +127,9 @@ Task<> PopupScaleTweener::TweenOut(Callback<> completed) {
 Task<> PopupSlideTweener::TweenIn(Callback<> completed) {
     _panelRoot->SetAnchoredPosition(Vector2(GetTweenPosition(_direction)));
     return Slide(Vector3(0), {_popup, [popup = _popup, completed] {
-        popup->SetInteractable(true);
-        completed();
-    }});
+                                  popup->SetInteractable(true);
+                                  completed();
+                              }});
 }
 
 Task<> PopupSlideTweener::TweenOut(Callback<> completed) {
@@ -129,7 +137,8 @@ Task<> PopupSlideTweener::TweenOut(Callback<> completed) {
 }
 
 Task<> PopupSlideTweener::Slide(Vector3 to, Callback<> completed) {
-    co_await UIHelper::TweenUIElementPosition2(_panelRoot->Node(), to, Ease::Linear, _duration, 0, completed).Until(_cancellationToken.Token());
+    co_await UIHelper::TweenUIElementPosition2(_panelRoot->Node(), to, Ease::Linear, _duration, 0, completed)
+        .Until(_cancellationToken.Token());
 }
 
 Vector3 PopupSlideTweener::GetTweenPosition(PopupTweenDirection direction) const {
@@ -137,11 +146,16 @@ Vector3 PopupSlideTweener::GetTweenPosition(PopupTweenDirection direction) const
         return Vector3(utils::UIUtils::GetCanvasPositionPercent(*_popup->Canvas(), x, y), 0);
     };
     switch (direction) {
-        case PopupTweenDirection::Left: return at(-0.5f, 0.5f);
-        case PopupTweenDirection::Right: return at(1.5f, 0.5f);
-        case PopupTweenDirection::Up: return at(0.5f, 1.5f);
-        case PopupTweenDirection::Down: return at(0.5f, -0.5f);
-        default: throw std::logic_error("A popup cannot slide toward " + engine::EnumName(direction));
+        case PopupTweenDirection::Left:
+            return at(-0.5f, 0.5f);
+        case PopupTweenDirection::Right:
+            return at(1.5f, 0.5f);
+        case PopupTweenDirection::Up:
+            return at(0.5f, 1.5f);
+        case PopupTweenDirection::Down:
+            return at(0.5f, -0.5f);
+        default:
+            throw std::logic_error("A popup cannot slide toward " + engine::EnumName(direction));
     }
 }
 

@@ -106,7 +106,8 @@ public:
 /// Slides the panel from or to one side of the screen, and leaves the veil alone.
 class PopupSlideTweener final : public PopupPanelTweener {
 public:
-    PopupSlideTweener(const PopupParts& parts, PopupTweenDirection direction) : PopupPanelTweener(parts), _direction(direction) {}
+    PopupSlideTweener(const PopupParts& parts, PopupTweenDirection direction)
+        : PopupPanelTweener(parts), _direction(direction) {}
 
     Task<> TweenIn(Callback<> completed) override;
     Task<> TweenOut(Callback<> completed) override;

@@ -30,7 +30,8 @@ void AutoScrollToSelectedButton::Initialize() {
     }
     if (_autoScrollToButtons) {
         _buttons = ScrollContent().Node().GetAllInChildren<UniversalButton>();
-        for (const auto& button : _buttons) button->OnClickEvent.Add({this, &AutoScrollToSelectedButton::ButtonClicked});
+        for (const auto& button : _buttons)
+            button->OnClickEvent.Add({this, &AutoScrollToSelectedButton::ButtonClicked});
     }
     if (IsActiveAndEnabled()) StartRoutine(ScrollToSelected());
 }
@@ -38,7 +39,8 @@ void AutoScrollToSelectedButton::Initialize() {
 Task<> AutoScrollToSelectedButton::ScrollToSelected() {
     co_await engine::EndOfFrame();
     engine::RebuildLayout(ScrollContent());  // the frame's own layout is still to come
-    const auto selected = std::ranges::find_if(_buttons, [](const auto& button) { return button && button->Selected(); });
+    const auto selected =
+        std::ranges::find_if(_buttons, [](const auto& button) { return button && button->Selected(); });
     if (selected != _buttons.end()) ButtonClicked(**selected);
 }
 
@@ -100,10 +102,12 @@ Vector2 AutoScrollToSelectedButton::FocusPosition(const engine::UiRect& target) 
     // Distances run from the content's top left corner.
     Vector2 position = _scrollRect->NormalizedPosition();
     if (_wasHorizontal && travel.x > 0) {
-        position.x -= offsetOf(place.Min().x - content.Min().x, position.x * travel.x, place.width, window.x) / travel.x;
+        position.x -=
+            offsetOf(place.Min().x - content.Min().x, position.x * travel.x, place.width, window.x) / travel.x;
     }
     if (_wasVertical && travel.y > 0) {
-        position.y += offsetOf(content.Max().y - place.Max().y, (1 - position.y) * travel.y, place.height, window.y) / travel.y;
+        position.y +=
+            offsetOf(content.Max().y - place.Max().y, (1 - position.y) * travel.y, place.height, window.y) / travel.y;
     }
     return glm::clamp(position, 0.f, 1.f);
 }
@@ -112,12 +116,14 @@ Vector2 AutoScrollToSelectedButton::EaseVector(float currentTime, Vector2 start,
     return start + change * (std::pow(currentTime / duration - 1, 5.f) + 1);
 }
 
-float AutoScrollToSelectedButton::GetBorderlineOffset(float position, float listAnchorPosition, float targetLength, float maskLength) {
+float AutoScrollToSelectedButton::GetBorderlineOffset(float position, float listAnchorPosition, float targetLength,
+                                                      float maskLength) {
     if (position < listAnchorPosition) return listAnchorPosition - position;
     return std::min(0.f, listAnchorPosition + maskLength - (position + targetLength));
 }
 
-float AutoScrollToSelectedButton::GetCenterOffset(float position, float listAnchorPosition, float targetLength, float maskLength) {
+float AutoScrollToSelectedButton::GetCenterOffset(float position, float listAnchorPosition, float targetLength,
+                                                  float maskLength) {
     return maskLength / 2 + listAnchorPosition - (targetLength / 2 + position);
 }
 

@@ -32,7 +32,8 @@ void DisableScrollWhenFits::OnDisabled() {
 }
 
 void DisableScrollWhenFits::OnUpdate() {
-    if (!IsSame(GetRectTransformSize(*_contentRect), _contentSize) || !IsSame(GetRectTransformSize(*_containerRect), _containerSize)) {
+    if (!IsSame(GetRectTransformSize(*_contentRect), _contentSize) ||
+        !IsSame(GetRectTransformSize(*_containerRect), _containerSize)) {
         UpdateScroller();
     }
 }

@@ -25,7 +25,8 @@ public:
     float angle = 0.785f;
     float quality = 0.f;
     bool redrawEveryFrame = false;
-    ENGINE_FIELDS(FilterEffect, Component, elementType, filterType, contrast, brightness, saturation, hue, matrixString, tintColor, tintAmount, blur, alpha, color, blurX, blurY, distance, angle, quality, redrawEveryFrame)
+    ENGINE_FIELDS(FilterEffect, Component, elementType, filterType, contrast, brightness, saturation, hue, matrixString,
+                  tintColor, tintAmount, blur, alpha, color, blurX, blurY, distance, angle, quality, redrawEveryFrame)
 };
 
 }  // namespace ui

@@ -39,7 +39,8 @@ Task<> LobbyTabButton::ShowAnimated() {
 }
 
 engine::Tween LobbyTabButton::TweenWidth(float width) {
-    return engine::TweenValue(_layoutElement, &engine::LayoutHint::FlexibleWidth, &engine::LayoutHint::SetFlexibleWidth, width, _animateTime / 2);
+    return engine::TweenValue(_layoutElement, &engine::LayoutHint::FlexibleWidth, &engine::LayoutHint::SetFlexibleWidth,
+                              width, _animateTime / 2);
 }
 
 }  // namespace ui

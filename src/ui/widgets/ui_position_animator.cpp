@@ -24,7 +24,9 @@ void UiPositionAnimator::OnStarted() {
 }
 
 void UiPositionAnimator::Tween(Vector2 newPosition) {
-    engine::TweenValue(RectOf(Node()), &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, newPosition, Duration).Delayed(Delay).Eased(EaseType);
+    engine::TweenValue(RectOf(Node()), &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, newPosition, Duration)
+        .Delayed(Delay)
+        .Eased(EaseType);
 }
 
 }  // namespace ui

@@ -101,7 +101,8 @@ bool UniversalButton::Enabled() const {
 
 void UniversalButton::SetEnabled(bool enabled) {
     Selectable()->SetInteractable(enabled);
-    if (const auto disabledEffect = Node().Get<GrayscaleEffect>()) enabled ? disabledEffect->Hide() : disabledEffect->Show();
+    if (const auto disabledEffect = Node().Get<GrayscaleEffect>())
+        enabled ? disabledEffect->Hide() : disabledEffect->Show();
     if (const auto animator = Animator()) animator->Play(enabled ? "Idle" : "Stop");
     if (const auto label = Label()) label->TextComponent().SetAlpha(enabled ? EnableTextAlpha : DisableTextAlpha);
 }
@@ -133,7 +134,8 @@ Ref<LocalizedText> UniversalButton::Label() {
 
 engine::Label& UniversalButton::TextLabel() {
     if (!_textLabel) {
-        _textLabel = _label ? _label->Node().Get<engine::Label>() : Node().GetInChildren<engine::Label>(Search::IncludeInactive);
+        _textLabel =
+            _label ? _label->Node().Get<engine::Label>() : Node().GetInChildren<engine::Label>(Search::IncludeInactive);
     }
     return Require(_textLabel, "UI Text not Exist!");
 }

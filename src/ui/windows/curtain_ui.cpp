@@ -48,7 +48,9 @@ void CurtainUI::SetPatternSpeed(float speed) {
 
 Task<> CurtainUI::Fade(float from, float to, float seconds) {
     canvasGroup->SetAlpha(from);
-    return engine::TweenValue(canvasGroup, &engine::UiGroup::Alpha, &engine::UiGroup::SetAlpha, to, seconds).Unscaled().AsTask();
+    return engine::TweenValue(canvasGroup, &engine::UiGroup::Alpha, &engine::UiGroup::SetAlpha, to, seconds)
+        .Unscaled()
+        .AsTask();
 }
 
 }  // namespace ui

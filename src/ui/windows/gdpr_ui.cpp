@@ -16,7 +16,8 @@ using engine::Platform;
 ENGINE_REGISTER(GDPRUI)
 
 Task<> GDPRUI::InitializeInternal() {
-    const helpers::GDPRLocales texts = helpers::GDPRHelper::GetLocalizedGDPR(helpers::LanguageUtils::GetSystemLanguage());
+    const helpers::GDPRLocales texts =
+        helpers::GDPRHelper::GetLocalizedGDPR(helpers::LanguageUtils::GetSystemLanguage());
     _mainText->SetText(std::string(texts.Message));
     _topTitle->SetText(std::string(texts.Title));
     _okBtn->SetCallback({this, &GDPRUI::OnOkClick});
@@ -30,9 +31,9 @@ Task<> GDPRUI::InitializeInternal() {
 
 void GDPRUI::OnOkClick() {
     TweenOut({this, [this] {
-        Model<GDPRModelUI>().OnClose();
-        CloseUI();
-    }});
+                  Model<GDPRModelUI>().OnClose();
+                  CloseUI();
+              }});
 }
 
 void GDPRUI::OnReadGDPRPolicyClick() {
