@@ -48,6 +48,8 @@ public:
     static constexpr std::string_view LayerAllies = "Allies";
     static constexpr std::string_view LevelObjectsLayerName = LayerLevelObjects;
 
+    /// A copy of the asset, so that one level's remote settings leave it as it was.
+    static std::shared_ptr<CoreConstants> Load();
     /// Looks the layers up, fills the direction table and applies the remote cap on enemies.
     void Initialize();
     /// The orthographic size of a zoom step. Throws for one that the asset lacks.

@@ -64,6 +64,15 @@ void UiManager::Dispose() {
     utils::UIUtils::SetUiCamera(nullptr);
 }
 
+void UiManager::CloseUi(std::string_view className) {
+    if (IsLoading(std::string(className))) _calledOffUIs.emplace_back(className);
+    const auto found = std::ranges::find_if(_createdUIs, [&](const Ref<UiBase>& ui) {
+        const UiBase* screen = ui.Get();
+        return screen && engine::ShortNameOf(typeid(*screen)) == className;
+    });
+    if (found != _createdUIs.end()) (*found)->CloseUI();
+}
+
 bool UiManager::IsInputBlockedByUi() const {
     return _eventSystem->IsPointerOverObject() ||
            std::ranges::any_of(engine::Input::Touches(), [this](const engine::Touch& touch) {
@@ -106,10 +115,14 @@ Task<Ref<UiBase>> UiManager::CreateUiAsync(ScreenClass screen, std::shared_ptr<U
         if (GameSession::HasManager<InternalInputBlockerManager>()) InternalInputBlockerManager::Decrement();
     });
     _loadingUIs.push_back(name);
-    Guard loading([this, name] { std::erase(_loadingUIs, name); });
+    Guard loading([this, name] {
+        std::erase(_loadingUIs, name);
+        std::erase(_calledOffUIs, name);
+    });
 
     const Ref<SceneObject> original = co_await LoadTemplate(name);
     co_await engine::DelayFrames(2);
+    if (utils::ListExtensions::Contains(_calledOffUIs, name)) throw engine::Cancelled();
     const Ref<UiBase> screenOfTemplate = TransformExtensions::GetComponentSafe<UiBase>(original);
     if (!screen.Matches(*screenOfTemplate)) throw engine::DataError(fmt::format("{0} Can't get component: {0}", name));
     const Ref<UiBase> ui = InstantiateScreen(screenOfTemplate);

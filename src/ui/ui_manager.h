@@ -49,6 +49,9 @@ public:
         return PreloadUIResource(ClassOf<T>());
     }
 
+    /// Closes the screen of that class name, without a tween. The creation of one that is on its way ends cancelled.
+    void CloseUi(std::string_view className);
+
     bool IsInputBlockedByUi() const;
     void AddToListExistingUIs(Ref<UiBase> ui) { _createdUIs.push_back(ui); }
     void RemoveFromListExistingUIs(Ref<UiBase> ui);
@@ -79,6 +82,7 @@ private:
     static Ref<engine::Canvas> CreateCommonCanvas();
 
     std::vector<std::string> _loadingUIs;
+    std::vector<std::string> _calledOffUIs;
     std::vector<Ref<UiBase>> _createdUIs;
     Ref<engine::PointerRouter> _eventSystem;
 };

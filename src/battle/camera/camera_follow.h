@@ -24,6 +24,8 @@ public:
     /// The limiter counts until the guard is dropped.
     Guard AddLimiter(Ref<CameraMovementLimiter> limiter);
     void SetZoom(ZoomId zoom);
+    /// Takes this frame's place. What is pinned to the view calls it first, so as not to trail by a frame.
+    void Follow();
 
     const Ref<engine::Camera>& Camera() const { return _camera; }
     SceneObject& Transform() const { return Node(); }
@@ -33,7 +35,7 @@ public:
     Vector2 OrthoSize() const;
     engine::Rect View() const { return engine::Rect::FromCenter(Node().Position2D(), OrthoSize()); }
 
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { Follow(); }
     void OnDisabled() override { _zoomTweener.Kill(); }
 
 private:

@@ -23,6 +23,8 @@ public:
     void SetPauseCounter(int value);
     void Pause() { SetPauseCounter(_pauseCounter + 1); }
     void Unpause() { SetPauseCounter(_pauseCounter - 1); }
+    /// Asks for a pause until the guard is dropped.
+    Guard Hold();
 
     void OnEvent(const events::UIStartedCreating& event);
     void OnEvent(const events::UIClosingEvent& event);

@@ -13,6 +13,10 @@ public:
     virtual Task<> Show(Ref<PlayerController> previous) = 0;
     /// Leaves and hands over to `next`.
     virtual Task<> Hide(Ref<PlayerController> next) = 0;
+    /// Whether elite enemies run from it.
+    virtual bool EnemiesGetScared() const = 0;
+    /// Ends one run. The level keeps the character, with its skills, for the next.
+    virtual void EndRun() = 0;
 
 protected:
     ~IPlayerController() = default;

@@ -1,0 +1,14 @@
+#include "battle/managers/level_currency.h"
+
+namespace core {
+
+LevelCurrency::LevelCurrency(float multPerLevel, int levelId) {
+    for (int level = 0; level <= levelId; ++level) _levelMultiplier *= multPerLevel;
+}
+
+void LevelCurrency::Add(float amount) {
+    _count += amount * _levelMultiplier;
+    _listeners.Emit(Count());
+}
+
+}  // namespace core
