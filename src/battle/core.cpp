@@ -76,7 +76,8 @@ Core::Core(const CoreContext& context, configs::HeroStats heroInitialStats, conf
 Core::~Core() = default;
 
 Core& Core::Instance() {
-    if (!instance) [[unlikely]] throw std::logic_error("Try use Core not from Battle state");
+    if (!instance) [[unlikely]]
+        throw std::logic_error("Try use Core not from Battle state");
     return *instance;
 }
 
@@ -125,7 +126,8 @@ Task<> Core::Initialize() {
 }
 
 Task<> Core::CreateHero() {
-    _defaultPlayer = co_await AssetHelper::InstantiateAsync<PlayerController>(_context.HeroConfig->CorePlayerTemplateReference());
+    _defaultPlayer =
+        co_await AssetHelper::InstantiateAsync<PlayerController>(_context.HeroConfig->CorePlayerTemplateReference());
     _player = _defaultPlayer;
     _player->SetPosition(_levelMap->HeroStartLocator().Position());
     co_await _player->Initialize();
@@ -220,7 +222,9 @@ void Core::GameFinishedPlayerLose() {
     _gameStatus = Status::Defeat;
     LevelTaskManager().GameFinished();
     const int seconds = engine::TruncateToInt(LevelDirector().Timer().TotalElapsedSeconds());
-    command_processor::DefeatLevelCommand(_context.LevelId, seconds, CoinManager().Count(), IdleResourcesManager().Count()).Execute();
+    command_processor::DefeatLevelCommand(_context.LevelId, seconds, CoinManager().Count(),
+                                          IdleResourcesManager().Count())
+        .Execute();
     GameSession::UiManager().CloseUi(LevelPopups::PreDefeat);
     PublishStatistics();
 }
@@ -231,7 +235,8 @@ void Core::GameFinishedPlayerWin() {
     AnalyticsHelper::OnWin();
     _gameStatus = Status::Won;
     LevelTaskManager().GameFinished();
-    command_processor::WinLevelCommand(_context.LevelId, CoinManager().Count(), IdleResourcesManager().Count()).Execute();
+    command_processor::WinLevelCommand(_context.LevelId, CoinManager().Count(), IdleResourcesManager().Count())
+        .Execute();
     PublishStatistics();
 }
 

@@ -34,8 +34,10 @@ T& Loaded(const std::shared_ptr<T>& asset) {
 }  // namespace
 
 Core::Systems::Systems(int levelId)
-    : LevelConfig(GameSession::Configs().AllLevelsConfig().GetLevelConfig(levelId)), Random(SeedFromClock()),
-      CoinManager(levelId), IdleResourcesManager(levelId) {
+    : LevelConfig(GameSession::Configs().AllLevelsConfig().GetLevelConfig(levelId)),
+      Random(SeedFromClock()),
+      CoinManager(levelId),
+      IdleResourcesManager(levelId) {
     if (!LevelConfig) throw std::out_of_range(fmt::format("There is no level {}", levelId));
 }
 

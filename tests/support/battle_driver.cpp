@@ -10,7 +10,8 @@
 namespace support {
 
 void BattleDriver::StartLevel(const LevelOptions& options) {
-    if (options.Scenario) engine::Assets::Provide(fmt::format("Levels/{}/Scenario", options.LevelId), *options.Scenario);
+    if (options.Scenario)
+        engine::Assets::Provide(fmt::format("Levels/{}/Scenario", options.LevelId), *options.Scenario);
     if (!GameSession::IsRunning()) Boot();
 
     _unownedHero = pp::HeroState(options.Hero);
@@ -34,7 +35,8 @@ void BattleDriver::LeaveLevel() {
     AwaitLobby();
 }
 
-Ref<core::EnemyControllerBase> BattleDriver::SpawnEnemy(const std::string& id, Vector2 offset, core::TeleportMode teleportMode) {
+Ref<core::EnemyControllerBase> BattleDriver::SpawnEnemy(const std::string& id, Vector2 offset,
+                                                        core::TeleportMode teleportMode) {
     const core::EnemySpawnData place(teleportMode, nullptr, Hero().Position() + engine::ToVector3(offset));
     return Await(core::LevelHelper::SpawnEnemy(id, 0, place, {}, /*obstaclesCheck=*/false));
 }

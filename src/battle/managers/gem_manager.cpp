@@ -2,8 +2,8 @@
 
 #include "battle/core.h"
 #include "battle/core_constants.h"
-#include "skills/framework/player_stats_manager.h"
 #include "skills/economy/skill_manager.h"
+#include "skills/framework/player_stats_manager.h"
 
 namespace core {
 
