@@ -27,6 +27,7 @@ public:
     // Targets and aim points. The queries find dying enemies too.
 
     static Ref<CharacterControllerBase> GetNearestEnemy(Vector3 position, float radius);
+    static void GetCharactersInRange(CharacterList& characters, Vector3 center, float radius, engine::LayerMask layers);
     static void GetAllEnemiesInRange(CharacterList& characters, Vector3 centerPosition, float circleRadius,
                                      bool orderByDistance = false);
     static void GetAllEnemiesInDirection(CharacterList& characters, Vector2 startPosition, Vector2 direction,

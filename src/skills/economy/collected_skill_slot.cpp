@@ -1,0 +1,33 @@
+#include "skills/economy/collected_skill_slot.h"
+
+#include "engine/canvas/image.h"
+#include "engine/core/register.h"
+#include "frame/utils/ui_utils.h"
+#include "skills/economy/skills_colors.h"
+#include "skills/framework/skills.h"
+
+namespace core {
+
+ENGINE_REGISTER(CollectedSkillSlot)
+
+void CollectedSkillSlot::FillRows(const Skills& skills, Row active, Row passive, const SkillsColors& colors) {
+    for (const Row row : {active, passive}) {
+        for (const auto& place : row) place->Reset();
+    }
+    for (const SkillId id : skills.GetAllUpgradeableAddedSkills()) {
+        const Row row = SkillConfigBase::Of(id).SkillType() == SkillType::Active ? active : passive;
+        const auto vacant = std::ranges::find(row, false, &CollectedSkillSlot::Inited);
+        if (vacant != row.end()) (*vacant)->Initialize(skills, id, colors);
+    }
+}
+
+void CollectedSkillSlot::Initialize(const Skills& skills, SkillId id, const SkillsColors& colors) {
+    _inited = true;
+    const SkillConfigBase& config = SkillConfigBase::Of(id);
+    if (!_background) _background = _icon->Node().Parent()->Get<engine::Image>();
+    _background->SetSprite(colors.GetSpriteBySkill(&config));
+    utils::UIUtils::SetSprite(_icon, config.LevelAt(skills.GetLevelOfSkill(id)).IconSmall()).Forget();
+    _icon->Node().SetActive(true);
+}
+
+}  // namespace core

@@ -1,0 +1,16 @@
+#include "skills/hero/pistol_skill.h"
+
+#include "engine/core/register.h"
+
+namespace core {
+
+ENGINE_REGISTER(PistolSkill)
+
+void PistolSkill::Shoot() {
+    constexpr float MuzzleDistance = 1.f;
+    const Vector3 direction = FindShotDirection();
+    LaunchBullet(Node().Position() + engine::Normalized(direction) * MuzzleDistance, direction);
+    ShowShot(direction);
+}
+
+}  // namespace core
