@@ -2,6 +2,7 @@
 
 #include "engine/core/type_info.h"
 #include "frame/events/common_events.h"
+#include "frame/services/blocker_ui_helper.h"
 #include "frame/services/log.h"
 
 namespace fsm {
@@ -15,6 +16,11 @@ GameStateBase::GameStateBase() {
 
 std::string GameStateBase::FullName() const {
     return engine::FullNameOf(typeid(*this));
+}
+
+void GameStateBase::OnEvent(const events::ShowBlockUIEvent& event) {
+    using helpers::BlockerUIHelper;
+    event.Show ? BlockerUIHelper::ShowTextOrSpinner(event.Text) : BlockerUIHelper::Hide();
 }
 
 Task<> GameStateBase::Enter(Ref<GameStateBase> from) {
