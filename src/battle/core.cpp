@@ -31,7 +31,9 @@
 #include "progress/quests/quest_events.h"
 #include "scenarios/level_director.h"
 #include "services/analytics/analytics_helper.h"
+#include "skills/economy/select_skill_ui.h"
 #include "skills/economy/skill_manager.h"
+#include "skills/economy/take_boss_crate_ui.h"
 #include "skills/framework/player_stats_manager.h"
 #include "skills/framework/skills.h"
 #include "ui/ui_manager.h"
@@ -122,7 +124,10 @@ Task<> Core::Initialize() {
     RunBattleStartCallbacks();
 
     co_await PoolingManager().Initialize();
-    co_await LevelStructure().InitializePools(PoolingManager());
+    ui::UiManager& screens = GameSession::UiManager();
+    co_await engine::WhenAll({LevelStructure().InitializePools(PoolingManager()),
+                              screens.PreloadUIResource<SelectSkillUI>(),
+                              screens.PreloadUIResource<TakeBossCrateUI>()});
 }
 
 Task<> Core::CreateHero() {

@@ -3,8 +3,25 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "frame/fsm/lobby_state.h"
+#include "progress/base_command.h"
+#include "progress/player_progress.h"
 
 namespace support {
+
+namespace {
+
+class GrantItemCommand final : public command_processor::BaseCommand {
+public:
+    GrantItemCommand(configs::ItemId item, int count) : _item(item), _count(count) {}
+
+private:
+    void ExecuteInternal() const override { PlayerProgress().ItemsState.SetAmount(_item, _count, {}); }
+
+    configs::ItemId _item;
+    int _count;
+};
+
+}  // namespace
 
 void GameDriver::Launch() {
     engine::Scene::LoadNow("StartScene");
@@ -23,6 +40,10 @@ void GameDriver::Reboot() {
 
 void GameDriver::AwaitLobby() {
     Expect("the lobby", IsIn<fsm::LobbyState>);
+}
+
+void GameDriver::GrantItem(configs::ItemId item, int count) {
+    GrantItemCommand(item, count).Execute();
 }
 
 void GameDriver::Expect(std::string_view what, const std::function<bool()>& condition, double timeoutSeconds) {

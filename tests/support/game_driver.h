@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/configs/item_id.h"
 #include "frame/fsm/game_state_base.h"
 #include "frame/game_session.h"
 #include "support/harness.h"
@@ -25,6 +26,8 @@ public:
     }
     /// Throws, with the logged errors, when the lobby is not reached.
     void AwaitLobby();
+    /// Adds to the player's items, through a command as the game would.
+    static void GrantItem(configs::ItemId item, int count);
 
 protected:
     /// Runs until the condition holds; otherwise throws with what was expected and the errors logged so far.

@@ -5,7 +5,7 @@
 
 namespace core {
 
-/// Filters that make a value follow a moving target like a damped spring, stable at any step length.
+/// Filters that make a value follow a moving target like a damped spring.
 struct SecondOrderDynamics final {
     struct Settings {
         static Settings Create(float f, float z, float r) { return {f, z, r}; }
@@ -29,7 +29,7 @@ struct SecondOrderDynamics final {
         Data(float f, float z, float r, bool precise);
         Constants GetConstants(float deltaTime) const;
 
-        /// Steps the velocity before the value.
+        /// Steps the velocity before the value. Unlike the other order, this needs four steps or more to a period.
         bool Precise;
 
     private:
