@@ -9,6 +9,10 @@ namespace ui {
 
 ENGINE_REGISTER(GrayscaleEffect, "Effects.Effects.GrayscaleEffect")
 ENGINE_REGISTER(SimpleGrayscaleEffect)
+ENGINE_OPERATION(GrayscaleEffect, Show)
+ENGINE_OPERATION(GrayscaleEffect, Hide)
+ENGINE_OPERATION(SimpleGrayscaleEffect, Show)
+ENGINE_OPERATION(SimpleGrayscaleEffect, Hide)
 
 namespace {
 

@@ -1,0 +1,89 @@
+// Every text that content or code names exists in every language, with the same placeholders.
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+
+#include "check.h"
+#include "engine/assets/load_asset.h"
+#include "frame/configs/hero_bubbles_config.h"
+#include "frame/configs/hero_config.h"
+#include "frame/configs/items_config.h"
+#include "frame/configs/level_config.h"
+#include "ui/localization/language.h"
+#include "ui/localization/localization_data.h"
+#include "ui/widgets/localized_text.h"
+#include "ui/windows/curtain_ui.h"
+
+namespace {
+
+using localization::Language;
+using Texts = std::map<std::string, std::string>;
+
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
+}
+
+/// Both tables of a language as the game sees them: the client's text wins.
+Texts LoadTexts(std::string_view language) {
+    Texts texts;
+    for (const char* folder : {"Localizations", "Core/Localizations"}) {
+        const auto table = engine::LoadAsset<const localization::LocalizationData>(fmt::format("{}/{}", folder, language));
+        for (const auto& [key, text] : table->Entries()) {
+            if (!text.empty()) texts.emplace(key, text);
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+CONTENT_RULE(LanguagesAgree) {
+    const std::regex placeholder(R"((\{\w+\}))");
+    const Texts english = LoadTexts("EN");
+    for (const auto& language : engine::EnumEntries<Language>()) {
+        const Texts texts = LoadTexts(language.Name);
+        for (const auto& [key, text] : texts) content.Require(english.contains(key), "EN", "no text \"{}\"", key);
+        for (const auto& [key, text] : english) {
+            const auto found = texts.find(key);
+            content.Require(found != texts.end(), language.Name, "no text \"{}\"", key);
+            content.Require(found == texts.end() || Matches(found->second, placeholder) == Matches(text, placeholder),
+                            language.Name, "\"{}\" has other placeholders than in English", key);
+        }
+    }
+}
+
+CONTENT_RULE(ContentNamesKnownTexts) {
+    const Texts texts = LoadTexts("EN");
+    const auto require = [&](const std::string& where, const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) content.Require(key.empty() || texts.contains(key), where, "no text \"{}\"", key);
+    };
+    content.ForComponents<ui::LocalizedText>([&](const auto& where, auto& label) { require(where, {label.TextId()}); });
+    content.ForComponents<ui::CurtainUI>([&](const auto& where, auto& curtain) { require(where, curtain.Hints()); });
+    content.ForRecords<configs::ItemConfig>([&](const auto& where, auto& item) { require(where, {item.Name}); });
+    content.ForRecords<configs::LevelTask>([&](const auto& where, auto& task) { require(where, {task.Name()}); });
+    content.ForRecords<configs::HeroGradeConfig>([&](const auto& where, auto& grade) { require(where, {grade.GradeName()}); });
+    content.ForRecords<configs::HeroConfig>([&](const auto& where, auto& hero) {
+        require(where, {hero.HeroName(), hero.ClassName(), hero.Description(), hero.UnlockRewardName()});
+    });
+    content.ForRecords<configs::HeroBubblesConfig::BaseBubbleSettings>([&](const auto& where, auto& bubble) { require(where, bubble.TextIds); });
+}
+
+// Sees the members of `TextId`, constants named "...TextId", and literals handed straight to a text function.
+CONTENT_RULE(CodeNamesKnownTexts) {
+    const std::regex use(R"re((?:(?:LocaleData|GetText|GetText_Localized|SetLocalizedText|SetLabelTranslateKey|(?:Text|Label|Title|_text|_label|_title)->Initialize)[({]|TextId = )"([^"]+)"[,;)}])re");
+    const std::regex member(R"re(= "([^"]+)";)re");
+    const Texts texts = LoadTexts("EN");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HOLDOUT_SOURCE_FOLDER)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename();
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) {
+            if (line.find('"') == std::string::npos || line.starts_with('#') || line.find("//") < line.find('"')) continue;
+            for (const std::string& key : Matches(line, name == "text_id.h" ? member : use)) {
+                content.Require(texts.contains(key), name, "no text \"{}\"", key);
+            }
+        }
+    }
+}
