@@ -11,8 +11,6 @@
 #include "ui/blocking/internal_input_blocker_manager.h"
 #include "ui/windows/common_message_ui.h"
 #include "ui/windows/curtain_ui.h"
-#include "ui/windows/game_loading_ui.h"
-#include "ui/widgets/tooltip_panel.h"
 #include "ui/windows/gdpr_ui.h"
 #include "ui_test.h"
 
@@ -271,27 +269,6 @@ TEST_F(FirstStartTest, AsksForConsentOverTheLoadingScreenOnlyOnce) {
     ASSERT_TRUE(RunUntil([] { return bool(Find("GameLoadingUI")); }));
     EXPECT_TRUE(RunUntil([] { return Find("GDPRUI") || !Find("GameLoadingUI"); }));
     EXPECT_FALSE(Find("GDPRUI"));
-}
-
-TEST_F(ScreensTest, ZZShots) {
-    const auto shot = [&](std::string n) { Screenshot().SavePng("/tmp/ui_s_" + n + ".png"); };
-    auto loading = Await(Ui().GetOrCreateUiAsync<GameLoadingUI>());
-    events::GlobalEventManager::Publish(events::GameLoadingProgressChanged{0.6f});
-    Advance(1); shot("0");
-    auto g = Await(Ui().GetOrCreateUiAsync<GDPRUI>(GDPRModelUI({}))); shot("1"); g->CloseUI();
-    SetScreenSize({720, 960}); Step(2); shot("wide"); SetScreenSize({411, 960}); Step(2); shot("tall"); SetScreenSize({540, 960});
-    BlockerUIHelper::Show("Please wait", true, true, {}); Advance(0.3); shot("2"); BlockerUIHelper::Hide();
-    loading->CloseUI();
-    auto box = Await(Ui().GetOrCreateUiAsync<CommonMessageUI>(CommonMessageUIModel(TextId::Confirm_purchase_title, LocaleData(TextId::Confirm_purchase_main), {{ButtonColorId::Green, {TextId::Yes, {}}}, {ButtonColorId::Red, {TextId::Cancel, {}}}}, [](CommonMessageUI&) {})));
-    shot("3"); SwitchTo(localization::Language::RU);
-    Require("Red").Get<UniversalButton>()->SetEnabled(false);
-    auto tip = engine::Instantiate(engine::Assets::Template("Kit/Tooltip"), Ref(&box->Node()));
-    tip->Get<engine::UiRect>()->SetAnchoredPosition({0, 500});
-    tip->Find("Label")->Get<LocalizedText>()->Initialize(TextId::LevelLocked);
-    tip->Get<TooltipPanel>()->Initialize(); tip->Get<TooltipPanel>()->ShowTooltip();
-    Advance(0.5); shot("4");
-    auto c = Await(Ui().GetOrCreateUiAsync<CurtainUI>()); Await(c->FadeIn()); shot("5");
-    SwitchTo(localization::Language::EN); Step(); shot("6");
 }
 
 }  // namespace
