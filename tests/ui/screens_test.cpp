@@ -60,7 +60,11 @@ protected:
     }
 
     static void ProvideNote(std::string_view tween) {
-        engine::Assets::Provide("NoteUI", fmt::format(R"({{"extends": "Kit/Popup", "components": {{"NoteUI": {{"_tweenFrom": "{0}", "_tweenTo": "{0}"}}}}}})", tween));
+        engine::Assets::Provide(
+            "NoteUI",
+            fmt::format(
+                R"({{"extends": "Kit/Popup", "components": {{"NoteUI": {{"_tweenFrom": "{0}", "_tweenTo": "{0}"}}}}}})",
+                tween));
     }
     static bool IsBlocked() { return GameSession::GetManager<InternalInputBlockerManager>().IsBlocking(); }
     Names TakeEvents() { return std::exchange(_events, {}); }
@@ -68,7 +72,8 @@ protected:
 private:
     template <class Event>
     void Record(const char* name) {
-        _listeners.push_back(events::GlobalEventManager::Listen<Event>([this, name](const Event&) { _events.emplace_back(name); }));
+        _listeners.push_back(
+            events::GlobalEventManager::Listen<Event>([this, name](const Event&) { _events.emplace_back(name); }));
     }
 
     Names _events;
@@ -102,7 +107,8 @@ TEST_P(PopupTweenTest, OpensAndClosesByATapWhileTheGameIsPaused) {
 }
 
 // The note has no state graph, so its custom animation must complete by itself.
-INSTANTIATE_TEST_SUITE_P(Tweeners, PopupTweenTest, testing::Values("Left", "Up", "Scale", "Fade", "None", "CustomAnimation"));
+INSTANTIATE_TEST_SUITE_P(Tweeners, PopupTweenTest,
+                         testing::Values("Left", "Up", "Scale", "Fade", "None", "CustomAnimation"));
 
 TEST_F(ScreensTest, AnAnimatedPopupTakesInputWhenItsClipEndsAndSurvivesAMissingOne) {
     ProvideNote("CustomAnimation");
@@ -142,6 +148,7 @@ TEST_F(ScreensTest, AFailedLoadLeavesNothingBehind) {
     const auto first = Ui().GetOrCreateUiAsync<NoteUI>();
     const auto waiting = Ui().GetUi<NoteUI>();
     EXPECT_ANY_THROW(Await(first));
+    EXPECT_EQ(TakeErrors(" Can't get component: "), 1);
     EXPECT_FALSE(Await(waiting));
     EXPECT_FALSE(IsBlocked());
     EXPECT_FALSE(Ui().IsUiShown<NoteUI>());

@@ -32,7 +32,9 @@ TEST_F(SoundManagerTest, EveryIdSoundsButOnlyOnceAFrame) {
 
 TEST_F(SoundManagerTest, OneThemePlaysAtATimeAndTheStackBringsBackTheInterruptedOne) {
     Await(Sounds().Initialize());
-    const auto playing = [] { return std::array{Plays(SoundId::LobbyTheme), Plays(SoundId::BattleTheme), Plays(SoundId::BossTheme)}; };
+    const auto playing = [] {
+        return std::array{Plays(SoundId::LobbyTheme), Plays(SoundId::BattleTheme), Plays(SoundId::BossTheme)};
+    };
     Sounds().Play(SoundId::BossTheme);
     Sounds().Play(SoundId::LobbyTheme);
     EXPECT_EQ(playing(), (std::array{true, false, false}));

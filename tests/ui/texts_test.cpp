@@ -15,7 +15,8 @@ TEST(TextReplacement, ReplacesEveryOccurrenceButNotInsideWhatItInserted) {
 TEST_F(TextsTest, LabelsFollowTheLanguageWhileConstantsStay) {
     const auto fixed = Spawn(R"({"components": {"Label": {}, "LocalizedText": {"_textId": "yes"}}})");
     const auto bound = Spawn(R"({"components": {"Label": {}, "LocalizedText": {}}})")->Get<ui::LocalizedText>();
-    const LocaleData recipe({LocalizationHelper::GetText_Const("yes "), LocalizationHelper::GetText_Localized(TextId::DayLabelForDailyBonus)});
+    const LocaleData recipe({LocalizationHelper::GetText_Const("yes "),
+                             LocalizationHelper::GetText_Localized(TextId::DayLabelForDailyBonus)});
     bound->Initialize(recipe);
     bound->AddReplaceValue("{value}", "5");
     EXPECT_EQ(fixed->Get<engine::Label>()->Text(), "Yes");

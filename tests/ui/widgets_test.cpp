@@ -29,7 +29,8 @@ protected:
 
 TEST_F(WidgetsTest, OneDebounceGuardsAllActionsAndADisabledButtonOnlyClicks) {
     Await(sound::SoundManager::Instance().Initialize());
-    Screen(R"("A": {"extends": "Kit/Button"}, "B": {"extends": "Kit/Button", "components": {"UiRect": {"_anchor": "Top"}}})");
+    Screen(
+        R"("A": {"extends": "Kit/Button"}, "B": {"extends": "Kit/Button", "components": {"UiRect": {"_anchor": "Top"}}})");
     Clock::SetTimeScale(0);
     std::string done;
     Button("A")->SetCallback(Unowned([&] { done += "a"; }));
@@ -53,10 +54,13 @@ TEST_F(WidgetsTest, OneDebounceGuardsAllActionsAndADisabledButtonOnlyClicks) {
 TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
     const auto toggle = [](std::string_view anchor, std::string_view group) {
         return fmt::format(R"("{0}": {{"extends": "Kit/IconButton", "components": {{"UiRect": {{"_anchor": "{0}"}},
-            "UniversalButton": {{"_toggleOnState": "@{0}/Icon", "_groupName": "{1}"}}}}}})", anchor, group);
+            "UniversalButton": {{"_toggleOnState": "@{0}/Icon", "_groupName": "{1}"}}}}}})",
+                           anchor, group);
     };
     Screen(toggle("Left", "sides") + "," + toggle("Right", "sides") + "," + toggle("Top", ""));
-    const auto lit = [] { return std::array{bool(Find("Left/Icon")), bool(Find("Right/Icon")), bool(Find("Top/Icon"))}; };
+    const auto lit = [] {
+        return std::array{bool(Find("Left/Icon")), bool(Find("Right/Icon")), bool(Find("Top/Icon"))};
+    };
     EXPECT_EQ(lit(), (std::array{false, false, true}));
     Tap("Left");
     Tap("Right");
@@ -67,7 +71,8 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
 }
 
 TEST_F(WidgetsTest, AProgressBarRoundsHalvesToEvenAndEasesWhenAsked) {
-    Screen(R"("Bar": {"extends": "Kit/Bar", "components": {"ProgressBarSliced": {"_progressFill": "@Bar", "_progressText": "@Bar/Label"}}})");
+    Screen(
+        R"("Bar": {"extends": "Kit/Bar", "components": {"ProgressBarSliced": {"_progressFill": "@Bar", "_progressText": "@Bar/Label"}}})");
     const auto bar = Require("Bar").Get<ProgressBarSliced>();
     bar->SetProgress(0.625f);
     EXPECT_EQ(TextAt("Bar/Label"), "62%");
@@ -82,7 +87,10 @@ TEST_F(WidgetsTest, AProgressBarRoundsHalvesToEvenAndEasesWhenAsked) {
 }
 
 TEST_F(WidgetsTest, ATooltipHidesAtATapOrByItselfAndStartsAfreshWhenInitialised) {
-    const auto tooltip = Screen(R"("Tip": {"extends": "Kit/Tooltip", "components": {"TooltipPanel": {"_hideDelay": 1}}})")->Find("Tip")->Get<TooltipPanel>();
+    const auto tooltip =
+        Screen(R"("Tip": {"extends": "Kit/Tooltip", "components": {"TooltipPanel": {"_hideDelay": 1}}})")
+            ->Find("Tip")
+            ->Get<TooltipPanel>();
     tooltip->Initialize();
     tooltip->ShowTooltip();
     Tap(Vector2(5, 5));
@@ -107,13 +115,16 @@ TEST_F(WidgetsTest, ATooltipHidesAtATapOrByItselfAndStartsAfreshWhenInitialised)
 TEST_F(WidgetsTest, AListCentresItsSelectedButtonAndStopsScrollingOnceItFits) {
     std::string rows;
     for (int row = 0; row < 12; ++row) {
-        rows += fmt::format(R"({}"Row{}": {{"extends": "Kit/Button", "components": {{"UniversalButton": {{"_selected": {}}}}}}})", row ? "," : "", row, row == 7);
+        rows += fmt::format(
+            R"({}"Row{}": {{"extends": "Kit/Button", "components": {{"UniversalButton": {{"_selected": {}}}}}}})",
+            row ? "," : "", row, row == 7);
     }
     Screen(R"("List": {"extends": "Kit/ScrollList", "components": {
         "UiRect": {"_anchor": "Center", "_size": [600, 600]},
         "AutoScrollToSelectedButton": {"_focusType": "CENTER", "_scrollSpeed": 3000},
         "DisableScrollWhenFits": {"_containerRect": "@List", "_contentRect": "@List/Viewport/Content"}},
-        "children": {"Viewport": {"children": {"Content": {"children": {)" + rows + "}}}}}}");
+        "children": {"Viewport": {"children": {"Content": {"children": {)" +
+           rows + "}}}}}}");
     Require("List").Get<AutoScrollToSelectedButton>()->Initialize();
     Advance(0.6);
     EXPECT_NEAR(ScreenPointOf(Require("Row7")).y, 480, 1);
@@ -128,7 +139,8 @@ TEST_F(WidgetsTest, AListCentresItsSelectedButtonAndStopsScrollingOnceItFits) {
 }
 
 TEST_F(WidgetsTest, APathAnimatorArcsToTheLeftOfItsWay) {
-    const auto root = Spawn(R"({"children": {"From": {}, "To": {"position": [10, 0]}, "Mover": {"components": {"UiGroup": {},
+    const auto root =
+        Spawn(R"({"children": {"From": {}, "To": {"position": [10, 0]}, "Mover": {"components": {"UiGroup": {},
         "SingleObjectPathAnimator": {"_startPos": "@From", "_endPos": "@To", "_canvasGroup": "@Mover", "_duration": 1,
         "_delay": 0, "_ease": [[0, 0], [1, 1]], "_scaleCurve": 2, "_alpha": [[0, 1], [1, 0]]}}}}})");
     const auto mover = root->Find("Mover");

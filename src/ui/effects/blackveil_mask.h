@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Texture;
-}
+}  // namespace engine
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 namespace engine {
 class Material;
 class Renderer;
-}
+}  // namespace engine
 
 namespace ui {
 

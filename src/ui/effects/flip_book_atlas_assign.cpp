@@ -34,11 +34,13 @@ void FlipBookAtlasAssign::OnCreated() {
 void FlipBookAtlasAssign::OnUpdate() {
     if (!_material) return;
     engine::PropertyBlock& properties = _material->Properties;
-    properties.SetFloat("_Frame", std::fmod(properties.GetFloat("_AnimationSpeed") * Clock::Now(), TotalFrames(*_material)));
+    properties.SetFloat("_Frame",
+                        std::fmod(properties.GetFloat("_AnimationSpeed") * Clock::Now(), TotalFrames(*_material)));
 }
 
 void FlipBookAtlasAssign::FitToElement() {
-    if (const auto& material = Node().Get<engine::SpriteRenderer>()->Material()) Node().SetLocalScale({1 / TotalFrames(*material), 1, 1});
+    if (const auto& material = Node().Get<engine::SpriteRenderer>()->Material())
+        Node().SetLocalScale({1 / TotalFrames(*material), 1, 1});
 }
 
 }  // namespace ui

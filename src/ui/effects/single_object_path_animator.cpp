@@ -18,10 +18,13 @@ void SingleObjectPathAnimator::Play() {
 
     Node().SetPosition(start);
     engine::TweenPath(Node(), {start, middle, end}, _duration).Delayed(_delay).Eased(_ease);
-    engine::TweenProgress(this, _duration, [this](float progress) {
-        Node().SetLocalScale(Vector3(_scaleCurve.Evaluate(progress)));
-        _canvasGroup->SetAlpha(_alpha.Evaluate(progress));
-    }).Delayed(_delay).Eased(_ease);
+    engine::TweenProgress(this, _duration,
+                          [this](float progress) {
+                              Node().SetLocalScale(Vector3(_scaleCurve.Evaluate(progress)));
+                              _canvasGroup->SetAlpha(_alpha.Evaluate(progress));
+                          })
+        .Delayed(_delay)
+        .Eased(_ease);
 }
 
 }  // namespace ui

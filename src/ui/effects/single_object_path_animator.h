@@ -24,7 +24,8 @@ private:
     float _pathOffset = 0.2f;  // how far the arc bulges to the left, as a share of the distance
     float _delay = 0.02f;
     Ref<engine::UiGroup> _canvasGroup;
-    ENGINE_FIELDS(SingleObjectPathAnimator, Component, _ease, _scaleCurve, _alpha, _startPos, _endPos, _duration, _pathOffset, _delay, _canvasGroup)
+    ENGINE_FIELDS(SingleObjectPathAnimator, Component, _ease, _scaleCurve, _alpha, _startPos, _endPos, _duration,
+                  _pathOffset, _delay, _canvasGroup)
 };
 
 /// Marks an object whose position something else animates.

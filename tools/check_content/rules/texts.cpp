@@ -29,7 +29,8 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
 Texts LoadTexts(std::string_view language) {
     Texts texts;
     for (const char* folder : {"Localizations", "Core/Localizations"}) {
-        const auto table = engine::LoadAsset<const localization::LocalizationData>(fmt::format("{}/{}", folder, language));
+        const auto table =
+            engine::LoadAsset<const localization::LocalizationData>(fmt::format("{}/{}", folder, language));
         for (const auto& [key, text] : table->Entries()) {
             if (!text.empty()) texts.emplace(key, text);
         }
@@ -57,22 +58,26 @@ CONTENT_RULE(LanguagesAgree) {
 CONTENT_RULE(ContentNamesKnownTexts) {
     const Texts texts = LoadTexts("EN");
     const auto require = [&](const std::string& where, const std::vector<std::string>& keys) {
-        for (const std::string& key : keys) content.Require(key.empty() || texts.contains(key), where, "no text \"{}\"", key);
+        for (const std::string& key : keys)
+            content.Require(key.empty() || texts.contains(key), where, "no text \"{}\"", key);
     };
     content.ForComponents<ui::LocalizedText>([&](const auto& where, auto& label) { require(where, {label.TextId()}); });
     content.ForComponents<ui::CurtainUI>([&](const auto& where, auto& curtain) { require(where, curtain.Hints()); });
     content.ForRecords<configs::ItemConfig>([&](const auto& where, auto& item) { require(where, {item.Name}); });
     content.ForRecords<configs::LevelTask>([&](const auto& where, auto& task) { require(where, {task.Name()}); });
-    content.ForRecords<configs::HeroGradeConfig>([&](const auto& where, auto& grade) { require(where, {grade.GradeName()}); });
+    content.ForRecords<configs::HeroGradeConfig>(
+        [&](const auto& where, auto& grade) { require(where, {grade.GradeName()}); });
     content.ForRecords<configs::HeroConfig>([&](const auto& where, auto& hero) {
         require(where, {hero.HeroName(), hero.ClassName(), hero.Description(), hero.UnlockRewardName()});
     });
-    content.ForRecords<configs::HeroBubblesConfig::BaseBubbleSettings>([&](const auto& where, auto& bubble) { require(where, bubble.TextIds); });
+    content.ForRecords<configs::HeroBubblesConfig::BaseBubbleSettings>(
+        [&](const auto& where, auto& bubble) { require(where, bubble.TextIds); });
 }
 
 // Sees the members of `TextId`, constants named "...TextId", and literals handed straight to a text function.
 CONTENT_RULE(CodeNamesKnownTexts) {
-    const std::regex use(R"re((?:(?:LocaleData|GetText|GetText_Localized|SetLocalizedText|SetLabelTranslateKey|(?:Text|Label|Title|_text|_label|_title)->Initialize)[({]|TextId = )"([^"]+)"[,;)}])re");
+    const std::regex use(
+        R"re((?:(?:LocaleData|GetText|GetText_Localized|SetLocalizedText|SetLabelTranslateKey|(?:Text|Label|Title|_text|_label|_title)->Initialize)[({]|TextId = )"([^"]+)"[,;)}])re");
     const std::regex member(R"re(= "([^"]+)";)re");
     const Texts texts = LoadTexts("EN");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(HOLDOUT_SOURCE_FOLDER)) {
@@ -80,7 +85,8 @@ CONTENT_RULE(CodeNamesKnownTexts) {
         const std::string name = entry.path().filename();
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
-            if (line.find('"') == std::string::npos || line.starts_with('#') || line.find("//") < line.find('"')) continue;
+            if (line.find('"') == std::string::npos || line.starts_with('#') || line.find("//") < line.find('"'))
+                continue;
             for (const std::string& key : Matches(line, name == "text_id.h" ? member : use)) {
                 content.Require(texts.contains(key), name, "no text \"{}\"", key);
             }
