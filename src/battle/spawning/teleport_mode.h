@@ -8,4 +8,9 @@ namespace core {
 enum class TeleportMode : int { None, Around, Direction, NotSet };
 ENGINE_ENUM(TeleportMode, None, Around, Direction, NotSet)
 
+struct TeleportModeExtensions final {
+    /// Throws for a text that names none.
+    static TeleportMode ToTeleportMode(std::string_view name) { return engine::ParseEnum<TeleportMode>(name).value(); }
+};
+
 }  // namespace core

@@ -94,11 +94,13 @@ public:
     ICharacterVisualFlipController* FlipController() const { return _flipController.get(); }
     /// Does nothing for a character whose template names no animator.
     ICharacterAnimator& Animator() const;
+    bool HasHealthBar() const { return static_cast<bool>(_healthBar); }
     void ShowHealthBar();
     void HideHealthBar();
 
     const std::string& Name() const final { return _activeActorId; }
     const std::string& ActorId() const { return _activeActorId; }
+    const std::string& TemplateActorId() const { return _actorId; }
     /// An empty name takes the character out of the scenario's actors.
     void SetActorId(std::string value);
     /// Registers under the template's name again.
@@ -147,6 +149,8 @@ protected:
         RemoveBehaviour(std::exchange(internalBehaviour, nullptr));
     }
 
+    /// Calls back after that much game time, or at once for none.
+    static void RunAfter(float seconds, Callback<> callback);
     /// Shows a damage number of the kind that the player's side and the scenery use.
     static void ShowDamageText(Vector3 position, float damage);
     /// Sums rapid hits into one such number, shown at a random offset within the two ranges.

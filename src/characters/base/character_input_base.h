@@ -26,7 +26,7 @@ public:
     Vector2 GetInputXY() const { return {GetHorizontal(), GetVertical()}; }
 };
 
-/// Reads the joystick of the heads-up display.
+/// Reads the joystick of the heads-up display. Without one there is no input.
 class JoystickInput final : public CharacterInputBase {
 public:
     explicit JoystickInput(Ref<engine::Joystick> joystick) : _joystick(joystick) {}

@@ -124,6 +124,7 @@ protected:
     Loot _additionalFieldItemsOnDie;
 
 private:
+    core::TeleportMode ChooseTeleportMode() const;
     void TryAddSlowedDownView();
     void RemoveSlowedDownView();
     void ShowDamageNumber(float val) const;
@@ -131,9 +132,10 @@ private:
     void UpdateHitFx();
     void EndHitFx();
     void SetBlink(float amount);
-    Task<> AfterDeath();
+    void AfterDeath();
     void DropLoot();
-    Task<> SpawnItem(FiledItemType type, Vector3 position, BossCrateType crateType);
+    void SpawnItem(FiledItemType type, Vector3 position);
+    void ReserveBossCrates();
     BossCrateType NextBossCrateType();
 
     EnemySpawnData _spawnData;
@@ -147,7 +149,6 @@ private:
 
     std::vector<BossCrateType> _bossCrateTypes;  // reserved at the spawn, so that their order is that of the spawns
     std::size_t _currentBossCrateTypeIndex = 0;
-    int _bossCratesCount = 0;
 
     bool _isSlowedDown = false;
     float _slowDownExpireTime = 0.f;
@@ -158,7 +159,6 @@ private:
     Vector3 _obstaclesNormal{0.f};  // the summed contact normals, and in z their count
     bool _canResetObstaclesNormal = false;
 
-    const Curve* _onHitAnimationCurve = nullptr;
     Vector3 _scaleDefault{1.f};
     bool _isPlayingHitFx = false;
     float _bounceFxStart = 0.f;

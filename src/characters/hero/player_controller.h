@@ -35,7 +35,7 @@ public:
     Vector3 ShootPosition() const override;
     /// Ignored during a swap with the Titan. A hero who is out of play can be healed but not hurt.
     void SetHealth(float value) override;
-    bool HasInvulnerability() const override { return _hasInvulnerability; }
+    bool HasInvulnerability() const override { return static_cast<bool>(_invulnerability); }
 
     void MyFixedUpdate() override;
     void MyUpdate() override;
@@ -82,8 +82,7 @@ protected:
 
 private:
     void PresentAttack(Vector3 target);
-    void SetPlayerGunDir(Vector3 direct, bool lastAmmo);
-    void OnInvulnerabilityFinish();
+    void EndInvulnerability();
 
     bool _isNeedAutoRotate = false;
     float dieAnimDuration = 1.f;
@@ -100,7 +99,6 @@ private:
     HandGun _handGun;
     Callback<> _onAttackCallback;
     Vector2 _moveSpeed{0, 0};
-    bool _hasInvulnerability = false;
     Signal<DamageType, Ref<CharacterControllerBase>, float> _onHitAction;
     Signal<float, float> _onHealthChanged;
     Ref<Invulnerability> _invulnerability;

@@ -11,6 +11,7 @@ namespace {
 using engine::GlobalRandom;
 
 constexpr std::string_view SplashKey = "Core/Fx/CharacterDieFx";
+constexpr Color HurtColor{0.9f, 0.28f, 0.3f};
 
 Ref<ReusableFxTimed> PlayAt(Vector3 position, const Ref<ReusableFxTimed>& fx) {
     fx->Node().SetPosition(position);
@@ -54,9 +55,9 @@ void SkillHelper::ShowCharacterDieFx(Vector3 position, float scale, Color color)
 
 void SkillHelper::ShowPlayerHitFx(Vector3 position, float scale) {
     const Vector3 offset{GlobalRandom::Range(-0.3f, 0.3f), GlobalRandom::Range(-0.3f, 0.3f), -0.1f};
-    const auto splash = ShowFx(position + offset, SplashKey);
+    const auto splash = Core::Instance().PoolingManager().Take<CharacterDieFx>(SplashKey);
     splash->Node().SetAngle(GlobalRandom::Range(0.f, 360.f));
-    SetSize(splash, scale * GlobalRandom::Range(0.85f, 1.15f));
+    splash->Initialize(position + offset, scale * GlobalRandom::Range(0.85f, 1.15f), HurtColor);
 }
 
 }  // namespace core

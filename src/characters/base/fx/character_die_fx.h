@@ -3,8 +3,9 @@
 #include "characters/base/fx/reusable_fx_base.h"
 
 namespace engine {
+class ParticleEmitter;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace core {
 
@@ -15,9 +16,12 @@ public:
     void Dispose() override;
 
 private:
-    Ref<engine::SpriteRenderer> _spriteRenderer;
+    void SetLook(float scale, Color color);
 
-    ENGINE_FIELDS(CharacterDieFx, ReusableFxTimed, _spriteRenderer)
+    Ref<engine::SpriteRenderer> _spriteRenderer;
+    Ref<engine::ParticleEmitter> _droplets;
+
+    ENGINE_FIELDS(CharacterDieFx, ReusableFxTimed, _spriteRenderer, _droplets)
 };
 
 }  // namespace core

@@ -1,0 +1,78 @@
+#include "characters/enemies/enemy_melee_controller.h"
+
+#include "engine/core/register.h"
+#include "engine/physics/body.h"
+
+namespace core {
+
+ENGINE_REGISTER(EnemyMeleeController)
+
+namespace {
+
+constexpr float SteeringPeriod = 0.5f;
+constexpr float WalkAnimationSpeed = 1.1f;
+
+}  // namespace
+
+void EnemyMeleeController::OnCreated() {
+    EnemyControllerBase::OnCreated();
+    _dirCalculator = TimerExecuter({this, &EnemyMeleeController::CalculateDirection}, SteeringPeriod);
+    Animator().SetWalkAnimSpeed(WalkAnimationSpeed);
+}
+
+Task<> EnemyMeleeController::InitializeInternal(EnemySpawnData spawnData) {
+    SetState(State::Move, nullptr);
+    _dirCalculator.Reset();
+    return EnemyControllerBase::InitializeInternal(std::move(spawnData));
+}
+
+void EnemyMeleeController::MyFixedUpdate() {
+    if (!IsDead()) {
+        _dirCalculator.OnUpdate();
+        if (_state == State::Move) {
+            AddMoveForce(_moveForce);
+        } else if (const Ref<SceneObject> target = Target().GetTransform(Position()); target != _lastTarget) {
+            SetState(State::Move, target);
+        }
+    }
+    EnemyControllerBase::MyFixedUpdate();
+}
+
+void EnemyMeleeController::CalculateDirection() {
+    if (_state == State::Move && !IsDead()) _moveForce = engine::Normalized(DirectionToTarget()) * Speed();
+}
+
+void EnemyMeleeController::OnPlayerEnter(CharacterControllerBase& character) {
+    if (IsTarget(character)) SetState(State::Melee, character.Node());
+}
+
+void EnemyMeleeController::OnPlayerExit(CharacterControllerBase& character) {
+    // Touches also end as the level is torn down, when there is no target to ask for.
+    if (_lastTarget == &character.Node()) SetState(State::Move, character.Node());
+}
+
+void EnemyMeleeController::SetState(State state, Ref<SceneObject> target) {
+    _state = state;
+    _lastTarget = target;
+    UpdateMassByCurrentState();
+}
+
+void EnemyMeleeController::UpdateMassByCurrentState() {
+    const bool moves = _state == State::Move;
+    _rigidbody->SetMass(moves ? MassWhenMove() : MassWhenStay());
+    Animator().SetState(moves ? CharacterAnimationState::Walk : CharacterAnimationState::Idle);
+}
+
+void EnemyMeleeController::SlowDown(float speedMultiplier, float duration) {
+    EnemyControllerBase::SlowDown(speedMultiplier, duration);
+    CalculateDirection();
+}
+
+void EnemyMeleeController::RemoveSlowDown() {
+    EnemyControllerBase::RemoveSlowDown();
+    if (IsDead()) return;  // a thaw must not set a corpse walking
+    UpdateMassByCurrentState();
+    CalculateDirection();
+}
+
+}  // namespace core
