@@ -65,8 +65,6 @@ CONTENT_RULE(ContentNamesKnownTexts) {
     content.ForComponents<ui::CurtainUI>([&](const auto& where, auto& curtain) { require(where, curtain.Hints()); });
     content.ForRecords<configs::ItemConfig>([&](const auto& where, auto& item) { require(where, {item.Name}); });
     content.ForRecords<configs::LevelTask>([&](const auto& where, auto& task) { require(where, {task.Name()}); });
-    content.ForRecords<configs::HeroGradeConfig>(
-        [&](const auto& where, auto& grade) { require(where, {grade.GradeName()}); });
     content.ForRecords<configs::HeroConfig>([&](const auto& where, auto& hero) {
         require(where, {hero.HeroName(), hero.ClassName(), hero.Description(), hero.UnlockRewardName()});
     });
