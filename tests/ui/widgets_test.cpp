@@ -1,4 +1,5 @@
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout_hint.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/ui_group.h"
 #include "engine/canvas/ui_rect.h"
@@ -68,6 +69,23 @@ TEST_F(WidgetsTest, AGroupKeepsOneToggleOn) {
     EXPECT_EQ(lit(), (std::array{false, true, true}));
     Tap("Top");
     EXPECT_EQ(lit(), (std::array{false, true, false}));
+}
+
+TEST_F(WidgetsTest, ALobbyTabRisesAndNamesItselfOnlyWhileSelected) {
+    Screen(R"("Tab": {"extends": "Kit/Tab", "components": {"UniversalButton": null, "LobbyTabButton": {
+        "_label": "@Tab/Label", "_icon": "@Tab/Icon", "_layoutElement": "@Tab", "_tabBackground": "@Tab",
+        "_tabBackImages": ["Art/Ui/TabOff", "Art/Ui/TabOn"], "UpPositions": ["@Tab", "@Tab/High"]}},
+        "children": {"High": {"components": {"UiRect": {"_anchor": "Top"}}}}})");
+    Button("Tab")->SetSelectState(true);
+    Advance(0.5);
+    EXPECT_TRUE(Find("Tab/Label"));
+    EXPECT_EQ(Require("Tab").Get<engine::LayoutHint>()->FlexibleWidth(), 1.5f);
+    EXPECT_NEAR(Require("Tab/Icon").Position().y, Require("Tab/High").Position().y, 0.01);
+
+    Button("Tab")->SetSelectState(false);
+    Advance(0.5);
+    EXPECT_FALSE(Find("Tab/Label"));
+    EXPECT_EQ(Require("Tab/Icon").LocalScale(), Vector3(1));
 }
 
 TEST_F(WidgetsTest, AProgressBarRoundsHalvesToEvenAndEasesWhenAsked) {

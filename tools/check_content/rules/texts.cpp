@@ -11,6 +11,7 @@
 #include "frame/configs/hero_config.h"
 #include "frame/configs/items_config.h"
 #include "frame/configs/level_config.h"
+#include "skills/framework/skill_config_base.h"
 #include "ui/localization/language.h"
 #include "ui/localization/localization_data.h"
 #include "ui/widgets/localized_text.h"
@@ -65,6 +66,8 @@ CONTENT_RULE(ContentNamesKnownTexts) {
     content.ForComponents<ui::CurtainUI>([&](const auto& where, auto& curtain) { require(where, curtain.Hints()); });
     content.ForRecords<configs::ItemConfig>([&](const auto& where, auto& item) { require(where, {item.Name}); });
     content.ForRecords<configs::LevelTask>([&](const auto& where, auto& task) { require(where, {task.Name()}); });
+    content.ForRecords<core::SkillData>(
+        [&](const auto& where, auto& skill) { require(where, {skill.Name(), skill.Description()}); });
     content.ForRecords<configs::HeroConfig>([&](const auto& where, auto& hero) {
         require(where, {hero.HeroName(), hero.ClassName(), hero.Description(), hero.UnlockRewardName()});
     });
