@@ -22,7 +22,6 @@ void EnemyMeleeController::OnCreated() {
 
 Task<> EnemyMeleeController::InitializeInternal(EnemySpawnData spawnData) {
     SetState(State::Move, nullptr);
-    _dirCalculator.Reset();
     return EnemyControllerBase::InitializeInternal(std::move(spawnData));
 }
 
@@ -54,6 +53,7 @@ void EnemyMeleeController::OnPlayerExit(CharacterControllerBase& character) {
 void EnemyMeleeController::SetState(State state, Ref<SceneObject> target) {
     _state = state;
     _lastTarget = target;
+    _dirCalculator.Reset();  // a force that was meant for another mass would fling the body
     UpdateMassByCurrentState();
 }
 
