@@ -288,10 +288,8 @@ Task<> Core::SwitchPlayerMode(core::PlayerMode mode) {
     target->Node().SetActive(true);
     if (const auto arriving = target.As<IPlayerController>()) co_await arriving->Show(current).Until(token);
     token.ThrowIfCancelled();
-    if (leaving) {
-        leaving->EndRun();
-        current->Node().SetActive(false);
-    }
+    if (leaving) leaving->EndRun();
+    if (current != _defaultPlayer) current->Node().SetActive(false);
 
     _player = target;
     _camera->Initialize(target->Node(), /*instant=*/false);
@@ -315,6 +313,9 @@ Ref<PlayerController> Core::TakeCharacter(core::PlayerMode mode) {
 
 void Core::Stop() {
     _cancellation.Cancel();
+    // Open popups stay until the curtain hides them, but a new one would find no hero.
+    ActionQueueManager().Dispose();
+    for (const std::string_view popup : LevelPopups::All) GameSession::UiManager().CallOffUi(popup);
     engine::Destroy(_camera);
     for (const Ref<PlayerController>& character : {_defaultPlayer, _titan}) {
         if (!character) continue;
@@ -328,7 +329,6 @@ void Core::Stop() {
 
 void Core::Dispose() {
     LevelTaskManager().Dispose();
-    ActionQueueManager().Dispose();
     if (instance == this) instance = nullptr;
     ClearBattleStartEvent();
     PauseManager().Dispose();

@@ -6,44 +6,13 @@ namespace {
 
 std::vector<SkillId> OfferableSkills() {
     using enum SkillId;
-    return {Guard,
-            Pistol,
-            Magnet,
-            ForceField,
-            Grenade,
-            Molotov,
-            HomingMissile,
-            ShotGun,
-            Crowbar,
-            Artillery,
-            Boomerang,
-            Freezer,
-            SniperRifle,
-            HealthMax,
-            Speed,
-            Attack,
-            Defence,
-            AttackCooldown,
-            Regeneration,
-            BulletSpeed,
-            CollectedXp,
-            EffectDuration,
-            CollectedCoins,
-            SuperArtillery,
-            SuperHomingMissile,
-            SuperPistol,
-            SuperForceField,
-            SuperCrowbar,
-            SuperShotgun,
-            SuperMolotov,
-            SuperSniperRifle,
-            SuperBoomerang,
-            SuperGuard,
-            SuperGrenade,
-            StrikeBack,
-            HeroSkillLevelUp,
-            CollectedHeal,
-            SuperFreezer};
+    // clang-format off
+    return {Guard, Pistol, Magnet, ForceField, Grenade, Molotov, HomingMissile, ShotGun, Crowbar, Artillery, Boomerang,
+            Freezer, SniperRifle, HealthMax, Speed, Attack, Defence, AttackCooldown, Regeneration, BulletSpeed,
+            CollectedXp, EffectDuration, CollectedCoins, SuperArtillery, SuperHomingMissile, SuperPistol,
+            SuperForceField, SuperCrowbar, SuperShotgun, SuperMolotov, SuperSniperRifle, SuperBoomerang, SuperGuard,
+            SuperGrenade, StrikeBack, HeroSkillLevelUp, CollectedHeal, SuperFreezer};
+    // clang-format on
 }
 
 }  // namespace

@@ -64,8 +64,12 @@ void UiManager::Dispose() {
     utils::UIUtils::SetUiCamera(nullptr);
 }
 
-void UiManager::CloseUi(std::string_view className) {
+void UiManager::CallOffUi(std::string_view className) {
     if (IsLoading(std::string(className))) _calledOffUIs.emplace_back(className);
+}
+
+void UiManager::CloseUi(std::string_view className) {
+    CallOffUi(className);
     const auto found = std::ranges::find_if(_createdUIs, [&](const Ref<UiBase>& ui) {
         const UiBase* screen = ui.Get();
         return screen && engine::ShortNameOf(typeid(*screen)) == className;

@@ -49,7 +49,9 @@ public:
         return PreloadUIResource(ClassOf<T>());
     }
 
-    /// Closes the screen of that class name, without a tween. The creation of one that is on its way ends cancelled.
+    /// If the screen of that class name is on its way, its creation ends cancelled.
+    void CallOffUi(std::string_view className);
+    /// The same, and closes one that is there, without a tween.
     void CloseUi(std::string_view className);
 
     bool IsInputBlockedByUi() const;

@@ -1,0 +1,191 @@
+#include "battle/managers/coin_manager.h"
+#include "battle/managers/enemies_manager.h"
+#include "battle/managers/pause_manager.h"
+#include "battle/managers/recover_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/core/register.h"
+#include "progress/player_progress.h"
+#include "progress/quests/quest_events.h"
+#include "scenarios/level_director.h"
+#include "scenarios/nodes/level_scenario_action_node.h"
+#include "support/battle_test.h"
+
+namespace core {
+namespace {
+
+using configs::ItemId;
+using engine::Assets;
+using Status = Core::Status;
+
+class FaultyNode final : public level_scenarios::LevelScenarioActionNode {
+    Task<bool> ExecuteInternal(Context) override {
+        co_await engine::NextFrame();
+        throw std::runtime_error("faulty node");
+    }
+    ENGINE_FIELDS(FaultyNode, level_scenarios::LevelScenarioActionNode)
+};
+ENGINE_REGISTER(FaultyNode, "FaultyNode")
+
+class CoreTest : public support::BattleTest {
+protected:
+    /// A level that ends after a second, with these goals, of which "met" is reached.
+    void StartShortLevel(std::string_view goals) {
+        StartLevel({.Scenario = fmt::format(R"({{"$type": "LevelScenario", {}, "_root": {{"$type": "Sequence",
+            "Children": [{{"$type": "Delay", "_delay": 1}}, {{"$type": "SetGoalStatus", "_goal": "met"}}]}}}})", goals)});
+    }
+    void KillHero() {
+        Hero().InstantKill();
+        ASSERT_TRUE(RunUntil([] { return Level().GameStatus() != Status::GameOn; }, 5));
+    }
+    static const pp::LevelState& Saved() { return *GameSession::PlayerProgress().LevelsState().GetLevelState(0); }
+    static int Owned(ItemId item) { return GameSession::PlayerProgress().ItemsState().GetItemCount(item); }
+
+    std::vector<events::ApplyCoreStatisticsEvent> _endings;
+    Guard _listener = events::GlobalEventManager::Listen<events::ApplyCoreStatisticsEvent>(
+        [this](const auto& ending) { _endings.push_back(ending); });
+};
+
+TEST_F(CoreTest, WinNeedsOnlyTheRequiredGoalsPaysOnceAndOutlastsALateDeath) {
+    StartShortLevel(R"("_requiredGoals": [{"_id": "A", "_uniqueId": "met"}],
+                       "_optionalGoals": [{"_id": "B", "_uniqueId": "open"}])");
+    const int coinsBefore = Owned(ItemId::coin);
+    Level().CoinManager().Increment(10);
+    for (const char* id : {"Grub", "Grub", "EliteTusker"}) SpawnEnemy(id, {30, 0})->InstantKill();
+    Advance(1.2);
+    EXPECT_EQ(Level().GameStatus(), Status::Won);
+
+    Level().OnPreDefeat();
+    Level().OnRecover(RecoverType::ForCrystals);
+    Level().GameFinishedPlayerLose();
+    Level().GameFinishedPlayerWin();
+    EXPECT_EQ(Level().GameStatus(), Status::Won);
+    EXPECT_TRUE(Saved().IsComplete());
+    EXPECT_EQ(Owned(ItemId::coin), coinsBefore + Level().CoinManager().Count());
+    ASSERT_EQ(_endings.size(), 1u);
+    using enum EnemyType;
+    EXPECT_TRUE(_endings[0].KilledEnemies == (OrderedMap<EnemyType, int>{{Common, 2}, {Elite, 1}, {Boss, 0}}));
+}
+
+TEST_F(CoreTest, RequiredGoalThatIsStillOpenLoses) {
+    StartShortLevel(R"("_requiredGoals": [{"_id": "A", "_uniqueId": "met"}, {"_id": "B", "_uniqueId": "open"}])");
+    Advance(1.2);
+    EXPECT_EQ(Level().GameStatus(), Status::Defeat);
+    EXPECT_FALSE(Saved().IsComplete());
+    EXPECT_EQ(Saved().GetBestSeconds(), 1);
+}
+
+TEST_F(CoreTest, ScenarioThatFailsIsLoggedAndLoses) {
+    StartLevel({.Scenario = R"({"$type": "LevelScenario", "_root": {"$type": "FaultyNode"}})"});
+    Step(2);
+    EXPECT_EQ(Level().GameStatus(), Status::Defeat);
+    EXPECT_EQ(TakeErrors("faulty node"), 1);
+}
+
+TEST_F(CoreTest, WinDuringTheReviveOfferWaitsForTheReviveAndIsLostByDeclining) {
+    StartLevel();
+    for (const bool revives : {false, true}) {
+        KillHero();
+        Level().GameFinishedPlayerWin();
+        ASSERT_EQ(Level().GameStatus(), Status::Predefeat);
+        if (revives) {
+            Level().OnRecover(RecoverType::ForCrystals);
+        } else {
+            Level().GameFinishedPlayerLose();
+        }
+        EXPECT_EQ(Level().GameStatus(), revives ? Status::Won : Status::Defeat);
+        EXPECT_EQ(Saved().IsComplete(), revives);
+        Level().ExitCore(true);
+        AwaitLevel();
+    }
+}
+
+TEST_F(CoreTest, RevivesClearTheGroundCostMoreEachTimeAndRunOut) {
+    Assets::Patch("Core/Constants", R"({"MaxRecoverAttempt": 3, "InstantKillRangeOnRecover": 5,
+        "RecoverBasePrice": {"_itemId": "crystal", "_count": 50}})");
+    StartLevel({.Armed = false});
+    GrantItem(ItemId::ReviveToken, 5);
+
+    for (const auto& [item, count] : {std::pair{ItemId::ReviveToken, 1}, {ItemId::crystal, 50}, {ItemId::crystal, 100}}) {
+        Level().OnPreDefeat();
+        ASSERT_EQ(Level().GameStatus(), Status::Predefeat);
+        const auto price = Level().RecoverManager().GetRecoverPrice();
+        EXPECT_EQ(std::pair(price.ItemId(), price.Count()), std::pair(item, count));
+
+        Hero().SetHealth(1);
+        const auto near = SpawnEnemy("Grub", {4, 0}), far = SpawnEnemy("Grub", {7, 0});
+        Level().OnRecover(item == ItemId::crystal ? RecoverType::ForCrystals : RecoverType::ForToken);
+        EXPECT_TRUE(near->IsDead());
+        EXPECT_FALSE(far->IsDead());
+        EXPECT_EQ(Hero().Health(), Hero().HealthMax());
+    }
+    Level().OnPreDefeat();
+    EXPECT_EQ(Level().GameStatus(), Status::Defeat);
+}
+
+TEST_F(CoreTest, QuittingRecordsNothingAndLeavesNothingBehind) {
+    StartLevel({.Scenario = std::nullopt});
+    Advance(3);
+    const Ref<EnemyControllerBase> enemy = Level().EnemiesManager().GetEnemies().at(0);
+    const Ref<Core> level = Level();
+    const Ref<EnemiesManager> manager = Level().EnemiesManager();
+    EXPECT_THROW(static_cast<void>(Make<Core>(level->Context(), configs::HeroStats(), configs::HeroStats())), std::logic_error);
+    Level().PauseManager().Pause();
+    LeaveLevel();
+
+    EXPECT_FALSE(enemy || level || manager);
+    EXPECT_THROW(Core::Instance(), std::logic_error);
+    EXPECT_EQ(Clock::TimeScale(), 1.f);
+    EXPECT_EQ(Saved().GetBestSeconds(), 0);
+    EXPECT_TRUE(_endings.empty());
+}
+
+TEST_F(CoreTest, ReplaysDoNotPileObjectsUp) {
+    StartLevel();
+    std::vector<std::size_t> counts;
+    for (int run = 0; run < 3; ++run) {
+        SpawnEnemy("Grub", {2, 0});
+        Advance(1);
+        Level().ExitCore(true);
+        AwaitLevel();
+        counts.push_back(Object::LiveCount());
+    }
+    EXPECT_EQ(counts[1], counts[2]);
+}
+
+TEST_F(CoreTest, TitanTakesTheHerosPlaceAndNameAndIsKeptBetweenRuns) {
+    Assets::Provide("Core/Titan", R"({"extends": "Core/Heroes/Sniper"})");
+    StartLevel();
+    const auto namedPlayer = [] { return Level().LevelDirector().GetActor("player"); };
+    std::vector<Ref<PlayerController>> titans;
+    for (int run = 0; run < 2; ++run) {
+        const Task<> arrival = Level().SwitchPlayerMode(PlayerMode::Titan);
+        Level().SwitchPlayerMode(PlayerMode::Default).Forget();  // ignored during a switch
+        EXPECT_TRUE(Level().PauseManager().Paused());
+        Await(arrival);
+        titans.push_back(Level().Player());
+        EXPECT_EQ(Level().PlayerMode(), PlayerMode::Titan);
+        EXPECT_FALSE(Level().PauseManager().Paused());
+        EXPECT_TRUE(Level().DefaultPlayer()->Deactivated());
+        EXPECT_TRUE(namedPlayer() == titans.back());
+
+        Hero().SetPosition({7, 7, 0});
+        Await(Level().SwitchPlayerMode(PlayerMode::Default));
+        EXPECT_EQ(Hero().Position(), Vector3(7, 7, 0));
+        EXPECT_TRUE(Hero().HasInvulnerability());
+        EXPECT_TRUE(namedPlayer() == Level().DefaultPlayer());
+        EXPECT_FALSE(titans.back()->Node().IsActiveSelf());
+    }
+    EXPECT_TRUE(titans[0] == titans[1]);
+}
+
+TEST_F(CoreTest, FailedSwitchReleasesItsLockAndPause) {
+    Assets::Provide("Core/Titan", R"({"extends": "Core/Grub"})");
+    StartLevel();
+    EXPECT_THROW(Await(Level().SwitchPlayerMode(PlayerMode::Titan)), std::exception);
+    EXPECT_FALSE(Level().IsPlayerModeLocked());
+    EXPECT_FALSE(Level().PauseManager().Paused());
+    EXPECT_EQ(Level().PlayerMode(), PlayerMode::Default);
+}
+
+}  // namespace
+}  // namespace core
