@@ -31,7 +31,8 @@ protected:
     /// A level that ends after a second, with these goals, of which "met" is reached.
     void StartShortLevel(std::string_view goals) {
         StartLevel({.Scenario = fmt::format(R"({{"$type": "LevelScenario", {}, "_root": {{"$type": "Sequence",
-            "Children": [{{"$type": "Delay", "_delay": 1}}, {{"$type": "SetGoalStatus", "_goal": "met"}}]}}}})", goals)});
+            "Children": [{{"$type": "Delay", "_delay": 1}}, {{"$type": "SetGoalStatus", "_goal": "met"}}]}}}})",
+                                            goals)});
     }
     void KillHero() {
         Hero().InstantKill();
@@ -105,7 +106,8 @@ TEST_F(CoreTest, RevivesClearTheGroundCostMoreEachTimeAndRunOut) {
     StartLevel({.Armed = false});
     GrantItem(ItemId::ReviveToken, 5);
 
-    for (const auto& [item, count] : {std::pair{ItemId::ReviveToken, 1}, {ItemId::crystal, 50}, {ItemId::crystal, 100}}) {
+    for (const auto& [item, count] :
+         {std::pair{ItemId::ReviveToken, 1}, {ItemId::crystal, 50}, {ItemId::crystal, 100}}) {
         Level().OnPreDefeat();
         ASSERT_EQ(Level().GameStatus(), Status::Predefeat);
         const auto price = Level().RecoverManager().GetRecoverPrice();
@@ -128,7 +130,8 @@ TEST_F(CoreTest, QuittingRecordsNothingAndLeavesNothingBehind) {
     const Ref<EnemyControllerBase> enemy = Level().EnemiesManager().GetEnemies().at(0);
     const Ref<Core> level = Level();
     const Ref<EnemiesManager> manager = Level().EnemiesManager();
-    EXPECT_THROW(static_cast<void>(Make<Core>(level->Context(), configs::HeroStats(), configs::HeroStats())), std::logic_error);
+    EXPECT_THROW(static_cast<void>(Make<Core>(level->Context(), configs::HeroStats(), configs::HeroStats())),
+                 std::logic_error);
     Level().PauseManager().Pause();
     LeaveLevel();
 

@@ -17,7 +17,9 @@ protected:
     static Ref<Screen> Shown() {
         return GameSession::UiManager().FindUi<Screen>();
     }
-    static void QueueCrate() { Level().ActionQueueManager().AddAction(Make<TakeBossCrateAction>(BossCrateType::Small)); }
+    static void QueueCrate() {
+        Level().ActionQueueManager().AddAction(Make<TakeBossCrateAction>(BossCrateType::Small));
+    }
 };
 
 TEST_F(PauseTest, TimeEasesOutAndBackWithoutAJumpOnceEveryRequestIsReleased) {

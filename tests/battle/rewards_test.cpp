@@ -1,3 +1,4 @@
+#include "progress/rewards.h"
 #include "battle/managers/coin_manager.h"
 #include "battle/managers/gem_manager.h"
 #include "battle/managers/idle_resources_manager.h"
@@ -6,7 +7,6 @@
 #include "engine/assets/assets.h"
 #include "progress/commands/level_commands.h"
 #include "progress/player_progress.h"
-#include "progress/rewards.h"
 #include "scenarios/level_director.h"
 #include "skills/framework/player_stats_manager.h"
 #include "support/battle_test.h"

@@ -61,8 +61,8 @@ TEST_F(SpawningTest, WavesWaitOnlyAboveTheCap) {
 }
 
 TEST_F(SpawningTest, WaveWithNoFreePlaceIsTriedAgainLater) {
-    const auto blocker =
-        Spawn(R"({"layer": "EnemySpawnBlocker", "components": {"CircleCollider": {"_radius": 99, "_isTrigger": true}}})");
+    const auto blocker = Spawn(
+        R"({"layer": "EnemySpawnBlocker", "components": {"CircleCollider": {"_radius": 99, "_isTrigger": true}}})");
     Level().SpawnManager().SpawnWave("Grub", 3, 0.1f, Ring());
     Advance(0.5);
     EXPECT_EQ(Alive(), 0);
@@ -91,7 +91,8 @@ TEST_F(SpawningTest, DensityTopsEachKindUpToItsTarget) {
 
 TEST_F(SpawningTest, LineFillsRowsFromTheMiddleAndBakingFollowsTheHero) {
     Hero().SetPosition({0, 0, 0});
-    const EnemySpawnData line(TeleportMode::None, Shape(R"({"$type": "SpawnShapeLine", "_distance": 10, "_angle": 90})"));
+    const EnemySpawnData line(TeleportMode::None,
+                              Shape(R"({"$type": "SpawnShapeLine", "_distance": 10, "_angle": 90})"));
     const Vector2 expected[]{{-10, -0.25f}, {-10, 0.25f}, {-10, -0.75f},   {-10, 0.75f},
                              {-10, -1.25f}, {-10, 1.25f}, {-10.5f, -0.25f}};
     for (int index = 0; const Vector2& place : expected) {
