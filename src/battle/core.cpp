@@ -1,5 +1,9 @@
 #include "battle/core.h"
 
+#include "battle/ui/core_ui.h"
+#include "battle/ui/defeat_ui.h"
+#include "battle/ui/pre_defeat_ui.h"
+#include "battle/ui/win_ui.h"
 #include "battle/camera/camera_follow.h"
 #include "battle/core_constants.h"
 #include "battle/core_events.h"
@@ -117,7 +121,8 @@ Task<> Core::Initialize() {
 
     _levelMap = engine::Scene::FindFirst<core::LevelMap>();
     _levelMap->Initialize();
-    _systems->Input.emplace(nullptr);
+    _coreUI = co_await GameSession::UiManager().GetOrCreateUiAsync<core::CoreUI>();
+    _systems->Input.emplace(_coreUI->Joystick());
     co_await CreateHero();
     _camera = co_await AssetHelper::InstantiateAsync<CameraFollow>("Core/Camera");
     _camera->Initialize(_player->Node(), /*instant=*/true);
@@ -211,7 +216,8 @@ void Core::LateUpdate() {
 void Core::OnPreDefeat() {
     if (_gameStatus != Status::GameOn) return;
     _gameStatus = Status::Predefeat;
-    if (!RecoverManager().CanRecover()) GameFinishedPlayerLose();
+    if (!RecoverManager().CanRecover()) return GameFinishedPlayerLose();
+GameSession::UiManager().GetOrCreateUiAsync<PreDefeatUI>().Forget();
 }
 
 void Core::OnRecover(RecoverType recoverType) {
@@ -231,6 +237,7 @@ void Core::GameFinishedPlayerLose() {
                                           IdleResourcesManager().Count())
         .Execute();
     GameSession::UiManager().CloseUi(LevelPopups::PreDefeat);
+GameSession::UiManager().GetOrCreateUiAsync<DefeatUI>(LevelResultModel(CoinManager().Count(), IdleResourcesManager().Count())).Forget();
     PublishStatistics();
 }
 
@@ -242,6 +249,7 @@ void Core::GameFinishedPlayerWin() {
     LevelTaskManager().GameFinished();
     command_processor::WinLevelCommand(_context.LevelId, CoinManager().Count(), IdleResourcesManager().Count())
         .Execute();
+GameSession::UiManager().GetOrCreateUiAsync<WinUI>(LevelResultModel(CoinManager().Count(), IdleResourcesManager().Count())).Forget();
     PublishStatistics();
 }
 
@@ -332,6 +340,7 @@ void Core::Dispose() {
     if (instance == this) instance = nullptr;
     ClearBattleStartEvent();
     PauseManager().Dispose();
+    if (_coreUI) _coreUI->CloseUI();
     for (const std::string_view popup : LevelPopups::All) GameSession::UiManager().CloseUi(popup);
     for (const auto& pooled : engine::Scene::FindAll<pooling::ReusableObject>()) pooled->Node().Destroy();
     GlobalEventManager::Unsubscribe(*this);

@@ -77,6 +77,13 @@ void UiManager::CloseUi(std::string_view className) {
     if (found != _createdUIs.end()) (*found)->CloseUI();
 }
 
+bool UiManager::IsOpenOrLoading(std::string_view className) const {
+    return IsLoading(std::string(className)) || std::ranges::any_of(_createdUIs, [&](const Ref<UiBase>& ui) {
+        const UiBase* screen = ui.Get();
+        return screen && engine::ShortNameOf(typeid(*screen)) == className;
+    });
+}
+
 bool UiManager::IsInputBlockedByUi() const {
     return _eventSystem->IsPointerOverObject() ||
            std::ranges::any_of(engine::Input::Touches(), [this](const engine::Touch& touch) {

@@ -53,6 +53,7 @@ public:
     void CallOffUi(std::string_view className);
     /// The same, and closes one that is there, without a tween.
     void CloseUi(std::string_view className);
+    bool IsOpenOrLoading(std::string_view className) const;
 
     bool IsInputBlockedByUi() const;
     void AddToListExistingUIs(Ref<UiBase> ui) { _createdUIs.push_back(ui); }

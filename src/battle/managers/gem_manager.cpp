@@ -1,5 +1,6 @@
 #include "battle/managers/gem_manager.h"
 
+#include "battle/ui/core_ui.h"
 #include "battle/core.h"
 #include "battle/core_constants.h"
 #include "skills/economy/skill_manager.h"
@@ -10,6 +11,7 @@ namespace core {
 void GemManager::Increment(float val) {
     _gemCount += Core::Instance().PlayerStatsManager().CollectedXp().Value() * val;
     CheckUpdateStep();
+    Core::Instance().CoreUI()->OnGemCountUpdated(_gemCount, _stepNumber);
 }
 
 void GemManager::CheckUpdateStep() {

@@ -1,5 +1,6 @@
 #include "battle/managers/level_task_manager.h"
 
+#include "battle/ui/core_ui.h"
 #include "battle/core.h"
 #include "battle/managers/coin_manager.h"
 #include "battle/managers/idle_resources_manager.h"
@@ -37,6 +38,7 @@ void LevelTaskManager::CompleteTask(const std::string& id) {
         return;
     }
     _completedTasksInCurrentGame.push_back(*task);
+    Core::Instance().CoreUI()->ShowCoreAlert(AlertTitleType::CompleteTask, task->Task->Name());
 }
 
 configs::Rewards LevelTaskManager::GetRewardsCanBeWonInLevel() const {

@@ -1,5 +1,9 @@
 #include "battle/managers/pause_manager.h"
 
+#include "battle/core.h"
+#include "battle/ui/pause_ui.h"
+#include "frame/game_session.h"
+#include "ui/ui_manager.h"
 #include "battle/level_popups.h"
 #include "engine/core/type_info.h"
 #include "frame/engine/game_loop_helper.h"
@@ -39,6 +43,7 @@ std::string ClassNameOf(const ui::UiBase& screen) {
 PauseManager::PauseManager() {
     events::GlobalEventManager::Subscribe<events::UIStartedCreating, events::UIClosingEvent, events::UIClosedEvent>(
         *this);
+    helpers::GameLoopHelper::AddOnAppPauseListener({this, [](bool pause) { OnAppPause(pause); }});
 }
 
 void PauseManager::Dispose() {
@@ -72,6 +77,13 @@ void PauseManager::OnEvent(const events::UIClosingEvent& event) {
 void PauseManager::OnEvent(const events::UIClosedEvent& event) {
     const std::string screen = ClassNameOf(*event.Ui);
     if (TakesPause(screen) && screen != LevelPopups::SelectSkill) Unpause();
+}
+
+void PauseManager::OnAppPause(bool pause) {
+if (!pause || !Core::IsInBattleState() || Core::Instance().GameStatus() != Core::Status::GameOn) return;
+ui::UiManager& screens = GameSession::UiManager();
+const auto isThere = [&](std::string_view popup) { return screens.IsOpenOrLoading(popup); };
+if (std::ranges::none_of(LevelPopups::All, isThere)) screens.GetOrCreateUiAsync<PauseUI>().Forget();
 }
 
 void PauseManager::Check() {
