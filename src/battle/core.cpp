@@ -1,9 +1,5 @@
 #include "battle/core.h"
 
-#include "battle/ui/core_ui.h"
-#include "battle/ui/defeat_ui.h"
-#include "battle/ui/pre_defeat_ui.h"
-#include "battle/ui/win_ui.h"
 #include "battle/camera/camera_follow.h"
 #include "battle/core_constants.h"
 #include "battle/core_events.h"
@@ -20,6 +16,10 @@
 #include "battle/managers/level_task_manager.h"
 #include "battle/managers/pause_manager.h"
 #include "battle/spawning/spawn_manager.h"
+#include "battle/ui/core_ui.h"
+#include "battle/ui/defeat_ui.h"
+#include "battle/ui/pre_defeat_ui.h"
+#include "battle/ui/win_ui.h"
 #include "battle/utils/level_helper.h"
 #include "characters/hero/i_player_controller.h"
 #include "characters/hero/player_controller.h"
@@ -217,7 +217,7 @@ void Core::OnPreDefeat() {
     if (_gameStatus != Status::GameOn) return;
     _gameStatus = Status::Predefeat;
     if (!RecoverManager().CanRecover()) return GameFinishedPlayerLose();
-GameSession::UiManager().GetOrCreateUiAsync<PreDefeatUI>().Forget();
+    GameSession::UiManager().GetOrCreateUiAsync<PreDefeatUI>().Forget();
 }
 
 void Core::OnRecover(RecoverType recoverType) {
@@ -237,7 +237,9 @@ void Core::GameFinishedPlayerLose() {
                                           IdleResourcesManager().Count())
         .Execute();
     GameSession::UiManager().CloseUi(LevelPopups::PreDefeat);
-GameSession::UiManager().GetOrCreateUiAsync<DefeatUI>(LevelResultModel(CoinManager().Count(), IdleResourcesManager().Count())).Forget();
+    GameSession::UiManager()
+        .GetOrCreateUiAsync<DefeatUI>(LevelResultModel(CoinManager().Count(), IdleResourcesManager().Count()))
+        .Forget();
     PublishStatistics();
 }
 
@@ -249,7 +251,9 @@ void Core::GameFinishedPlayerWin() {
     LevelTaskManager().GameFinished();
     command_processor::WinLevelCommand(_context.LevelId, CoinManager().Count(), IdleResourcesManager().Count())
         .Execute();
-GameSession::UiManager().GetOrCreateUiAsync<WinUI>(LevelResultModel(CoinManager().Count(), IdleResourcesManager().Count())).Forget();
+    GameSession::UiManager()
+        .GetOrCreateUiAsync<WinUI>(LevelResultModel(CoinManager().Count(), IdleResourcesManager().Count()))
+        .Forget();
     PublishStatistics();
 }
 

@@ -70,18 +70,19 @@ void UiManager::CallOffUi(std::string_view className) {
 
 void UiManager::CloseUi(std::string_view className) {
     CallOffUi(className);
+    if (const Ref<UiBase> screen = FindNamed(className)) screen->CloseUI();
+}
+
+bool UiManager::IsOpenOrLoading(std::string_view className) const {
+    return IsLoading(std::string(className)) || FindNamed(className);
+}
+
+Ref<UiBase> UiManager::FindNamed(std::string_view className) const {
     const auto found = std::ranges::find_if(_createdUIs, [&](const Ref<UiBase>& ui) {
         const UiBase* screen = ui.Get();
         return screen && engine::ShortNameOf(typeid(*screen)) == className;
     });
-    if (found != _createdUIs.end()) (*found)->CloseUI();
-}
-
-bool UiManager::IsOpenOrLoading(std::string_view className) const {
-    return IsLoading(std::string(className)) || std::ranges::any_of(_createdUIs, [&](const Ref<UiBase>& ui) {
-        const UiBase* screen = ui.Get();
-        return screen && engine::ShortNameOf(typeid(*screen)) == className;
-    });
+    return found == _createdUIs.end() ? nullptr : *found;
 }
 
 bool UiManager::IsInputBlockedByUi() const {

@@ -81,6 +81,7 @@ private:
     Task<Ref<UiBase>> CreateUiAsync(ScreenClass screen, std::shared_ptr<UIModel> model);
     Task<> PreloadUIResource(ScreenClass screen);
     Ref<UiBase> FindUi(ScreenClass screen) const;
+    Ref<UiBase> FindNamed(std::string_view className) const;
     bool IsLoading(const std::string& name) const;
     static Ref<engine::Canvas> CreateCommonCanvas();
 

@@ -1,8 +1,8 @@
 #include "battle/managers/gem_manager.h"
 
-#include "battle/ui/core_ui.h"
 #include "battle/core.h"
 #include "battle/core_constants.h"
+#include "battle/ui/core_ui.h"
 #include "skills/economy/skill_manager.h"
 #include "skills/framework/player_stats_manager.h"
 

@@ -1,9 +1,9 @@
 #include "battle/managers/level_task_manager.h"
 
-#include "battle/ui/core_ui.h"
 #include "battle/core.h"
 #include "battle/managers/coin_manager.h"
 #include "battle/managers/idle_resources_manager.h"
+#include "battle/ui/core_ui.h"
 #include "frame/services/log.h"
 #include "progress/commands/level_commands.h"
 #include "progress/reward_helper.h"

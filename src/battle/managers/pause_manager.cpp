@@ -1,14 +1,14 @@
 #include "battle/managers/pause_manager.h"
 
 #include "battle/core.h"
-#include "battle/ui/pause_ui.h"
-#include "frame/game_session.h"
-#include "ui/ui_manager.h"
 #include "battle/level_popups.h"
+#include "battle/ui/pause_ui.h"
 #include "engine/core/type_info.h"
 #include "frame/engine/game_loop_helper.h"
 #include "frame/events/common_events.h"
+#include "frame/game_session.h"
 #include "ui/ui_base.h"
+#include "ui/ui_manager.h"
 
 namespace core {
 
@@ -80,10 +80,10 @@ void PauseManager::OnEvent(const events::UIClosedEvent& event) {
 }
 
 void PauseManager::OnAppPause(bool pause) {
-if (!pause || !Core::IsInBattleState() || Core::Instance().GameStatus() != Core::Status::GameOn) return;
-ui::UiManager& screens = GameSession::UiManager();
-const auto isThere = [&](std::string_view popup) { return screens.IsOpenOrLoading(popup); };
-if (std::ranges::none_of(LevelPopups::All, isThere)) screens.GetOrCreateUiAsync<PauseUI>().Forget();
+    if (!pause || !Core::IsInBattleState() || Core::Instance().GameStatus() != Core::Status::GameOn) return;
+    ui::UiManager& screens = GameSession::UiManager();
+    const auto isThere = [&](std::string_view popup) { return screens.IsOpenOrLoading(popup); };
+    if (std::ranges::none_of(LevelPopups::All, isThere)) screens.GetOrCreateUiAsync<PauseUI>().Forget();
 }
 
 void PauseManager::Check() {

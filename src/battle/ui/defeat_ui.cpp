@@ -16,31 +16,31 @@ namespace core {
 ENGINE_REGISTER(DefeatUI)
 
 Task<> DefeatUI::InitializeInternal() {
-const Core& level = Core::Instance();
-const pp::IPlayerProgress& progress = GameSession::PlayerProgress();
-_replayBtn->SetCallback({this, &DefeatUI::OnReplayClick});
-_replayBtn->Node().SetActive(progress.TutorState().IsTutorComplete("2"));
-_timelineProgressBar->Node().SetActive(false);
+    const Core& level = Core::Instance();
+    const pp::IPlayerProgress& progress = GameSession::PlayerProgress();
+    _replayBtn->SetCallback({this, &DefeatUI::OnReplayClick});
+    _replayBtn->Node().SetActive(progress.TutorState().IsTutorComplete("2"));
+    _timelineProgressBar->Node().SetActive(false);
 
-const pp::ILevelState* record = progress.LevelsState().GetLevelState(level.Context().LevelId);
-_currentTime->SetText(ClockText(engine::TruncateToInt(level.LevelDirector().Timer().TotalElapsedSeconds())));
-_bestTime->SetText(ClockText(record ? record->GetBestSeconds() : 0));
-_killedEnemiesCount->SetText(std::to_string(level.EnemiesManager().EnemiesKilled()));
+    const pp::ILevelState* record = progress.LevelsState().GetLevelState(level.Context().LevelId);
+    _currentTime->SetText(ClockText(engine::TruncateToInt(level.LevelDirector().Timer().TotalElapsedSeconds())));
+    _bestTime->SetText(ClockText(record ? record->GetBestSeconds() : 0));
+    _killedEnemiesCount->SetText(std::to_string(level.EnemiesManager().EnemiesKilled()));
 
-co_await Present();
-if (!IsClosed()) co_await _timelineProgressBar->SlideInAndFill();
+    co_await Present();
+    if (!IsClosed()) co_await _timelineProgressBar->SlideInAndFill();
 }
 
 void DefeatUI::OnOk() {
-_timelineProgressBar->Node().SetActive(false);
-Leave(false);
+    _timelineProgressBar->Node().SetActive(false);
+    Leave(false);
 }
 
 void DefeatUI::OnReplayClick() {
-WithReplayEnergy({this, [this] {
-PayForReplay();
-Leave(true);
-}});
+    WithReplayEnergy({this, [this] {
+                          PayForReplay();
+                          Leave(true);
+                      }});
 }
 
 }  // namespace core

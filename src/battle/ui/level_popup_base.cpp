@@ -13,27 +13,31 @@ namespace core {
 
 namespace {
 
-command_processor::StartLevelCommand Restart() { return command_processor::StartLevelCommand(Core::Instance().Context().LevelId); }
+command_processor::StartLevelCommand Restart() {
+    return command_processor::StartLevelCommand(Core::Instance().Context().LevelId);
+}
 
 }  // namespace
 
 ENGINE_REGISTER(LevelPopupBase)
 
 void LevelPopupBase::ShowRewardsAtStake(ui::RewardSlot& slotTemplate, SceneObject& panel) {
-const configs::Rewards rewards = Core::Instance().LevelTaskManager().GetRewardsCanBeWonInLevel();
-panel.SetActive(!rewards.empty());
-slotTemplate.Node().SetActive(false);
-for (const auto& reward : rewards) slotTemplate.CreateSlot(*reward);
+    const configs::Rewards rewards = Core::Instance().LevelTaskManager().GetRewardsCanBeWonInLevel();
+    panel.SetActive(!rewards.empty());
+    slotTemplate.Node().SetActive(false);
+    for (const auto& reward : rewards) slotTemplate.CreateSlot(*reward);
 }
 
 void LevelPopupBase::WithReplayEnergy(Callback<> action) {
-if (Restart().Check()) return action();
-const Callback<> retry(this, [action] {
-if (Restart().Check()) action();
-});
-GameSession::UiManager().GetOrCreateUiAsync<ui::BuyEnergyUI>(ui::BuyEnergyModel(retry)).Forget();
+    if (Restart().Check()) return action();
+    const Callback<> retry(this, [action] {
+        if (Restart().Check()) action();
+    });
+    GameSession::UiManager().GetOrCreateUiAsync<ui::BuyEnergyUI>(ui::BuyEnergyModel(retry)).Forget();
 }
 
-void LevelPopupBase::PayForReplay() { Restart().Execute(); }
+void LevelPopupBase::PayForReplay() {
+    Restart().Execute();
+}
 
 }  // namespace core

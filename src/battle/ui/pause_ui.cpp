@@ -25,13 +25,13 @@ namespace core {
 namespace {
 
 void SilenceMusic(bool silent) {
-if (GameSession::PlayerProgress().SettingsState().Music) sound::SoundManager::Instance().SetMuteMusic(silent);
+    if (GameSession::PlayerProgress().SettingsState().Music) sound::SoundManager::Instance().SetMuteMusic(silent);
 }
 
 template <class Command>
 void BindToggle(const Ref<ui::UniversalButton>& toggle, bool value) {
-toggle->SelectToggle(value, false);
-toggle->SetCallback({toggle, [toggle] { Command(toggle->Selected()).TryExecute(); }});
+    toggle->SelectToggle(value, false);
+    toggle->SetCallback({toggle, [toggle] { Command(toggle->Selected()).TryExecute(); }});
 }
 
 }  // namespace
@@ -39,56 +39,62 @@ toggle->SetCallback({toggle, [toggle] { Command(toggle->Selected()).TryExecute()
 ENGINE_REGISTER(PauseUI)
 
 Task<> PauseUI::InitializeInternal() {
-for (const auto& button : {_closeBtn, _continueBtn}) button->SetCallback({this, &PauseUI::TweenOutAndClose});
-CollectedSkillSlot::FillRows(*Core::Instance().DefaultPlayer()->Skills(), _currentActiveSkills, _currentPassiveSkills, *_skillsSmallColors);
-ShowRewardsAtStake(*_rewardSlotTemplate, *_rewardsPanel);
+    for (const auto& button : {_closeBtn, _continueBtn}) button->SetCallback({this, &PauseUI::TweenOutAndClose});
+    CollectedSkillSlot::FillRows(*Core::Instance().DefaultPlayer()->Skills(), _currentActiveSkills,
+                                 _currentPassiveSkills, *_skillsSmallColors);
+    ShowRewardsAtStake(*_rewardSlotTemplate, *_rewardsPanel);
 
-_homeBtn->SetCallback({this, &PauseUI::OnHome});
-_replayBtn->SetCallback({this, [this] { WithReplayEnergy({this, &PauseUI::ConfirmReplay}); }});
-_replayPriceIcon->SetSprite(configs::Constants::Instance().EnergyIcon);
-_replayPriceCount->SetText(fmt::format("x{}", GameSession::Configs().Main().StartLevelEnergyPrice()));
-SetUpToggles();
+    _homeBtn->SetCallback({this, &PauseUI::OnHome});
+    _replayBtn->SetCallback({this, [this] { WithReplayEnergy({this, &PauseUI::ConfirmReplay}); }});
+    _replayPriceIcon->SetSprite(configs::Constants::Instance().EnergyIcon);
+    _replayPriceCount->SetText(fmt::format("x{}", GameSession::Configs().Main().StartLevelEnergyPrice()));
+    SetUpToggles();
 
-co_await TweenInAsync();
-if (!IsClosed()) SilenceMusic(true);
+    co_await TweenInAsync();
+    if (!IsClosed()) SilenceMusic(true);
 }
 
 void PauseUI::SetUpToggles() {
-const pp::ISettingsState& settings = GameSession::PlayerProgress().SettingsState();
-BindToggle<command_processor::SetSoundCommand>(_soundButton, settings.Sound);
-BindToggle<command_processor::SetMusicCommand>(_musicButton, settings.Music);
+    const pp::ISettingsState& settings = GameSession::PlayerProgress().SettingsState();
+    BindToggle<command_processor::SetSoundCommand>(_soundButton, settings.Sound);
+    BindToggle<command_processor::SetMusicCommand>(_musicButton, settings.Music);
 }
 
 void PauseUI::OnBeforeClose() {
-LevelPopupBase::OnBeforeClose();
-SilenceMusic(false);
+    LevelPopupBase::OnBeforeClose();
+    SilenceMusic(false);
 }
 
 void PauseUI::OnHome() {
-Confirm("home.btn", "cancel", "exit", [] { Core::Instance().ExitCore(false); });
+    Confirm("home.btn", "cancel", "exit", [] { Core::Instance().ExitCore(false); });
 }
 
 void PauseUI::ConfirmReplay() {
-Confirm("replay", "continue", "replay", [] {
-PayForReplay();
-Core::Instance().ExitCore(true);
-});
+    Confirm("replay", "continue", "replay", [] {
+        PayForReplay();
+        Core::Instance().ExitCore(true);
+    });
 }
 
 void PauseUI::Confirm(std::string title, std::string stayLabel, std::string leaveLabel, Callback<> leave) {
-using ui::CommonMessageUI;
-const Callback<CommonMessageUI&> onStay(this, [this](CommonMessageUI& message) {
-message.TweenOutAndClose();
-Show();
-TweenIn();
-});
-const Callback<CommonMessageUI&> onLeave(this, [this, leave](CommonMessageUI& message) {
-message.TweenOutAndClose();
-CloseUI();
-leave();
-});
-TweenOutAndHide();
-GameSession::UiManager().GetOrCreateUiAsync<CommonMessageUI>(ui::CommonMessageUIModel(std::move(title), localization::LocaleData("you.will.lose.rewards"), {{ui::ButtonColorId::Green, {std::move(stayLabel), onStay}}, {ui::ButtonColorId::Red, {std::move(leaveLabel), onLeave}}})).Forget();
+    using ui::CommonMessageUI;
+    const Callback<CommonMessageUI&> onStay(this, [this](CommonMessageUI& message) {
+        message.TweenOutAndClose();
+        Show();
+        TweenIn();
+    });
+    const Callback<CommonMessageUI&> onLeave(this, [this, leave](CommonMessageUI& message) {
+        message.TweenOutAndClose();
+        CloseUI();
+        leave();
+    });
+    TweenOutAndHide();
+    GameSession::UiManager()
+        .GetOrCreateUiAsync<CommonMessageUI>(
+            ui::CommonMessageUIModel(std::move(title), localization::LocaleData("you.will.lose.rewards"),
+                                     {{ui::ButtonColorId::Green, {std::move(stayLabel), onStay}},
+                                      {ui::ButtonColorId::Red, {std::move(leaveLabel), onLeave}}}))
+        .Forget();
 }
 
 }  // namespace core

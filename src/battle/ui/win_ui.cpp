@@ -11,9 +11,9 @@ namespace core {
 ENGINE_REGISTER(WinUI)
 
 Task<> WinUI::InitializeInternal() {
-_blackVeil->SetCallback({this, &WinUI::OnOk});
-_killedCount->SetText(std::to_string(Core::Instance().EnemiesManager().EnemiesKilled()));
-return Present();
+    _blackVeil->SetCallback({this, &WinUI::OnOk});
+    _killedCount->SetText(std::to_string(Core::Instance().EnemiesManager().EnemiesKilled()));
+    return Present();
 }
 
 }  // namespace core

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "battle/ui/level_result_ui.h"
 
 namespace engine {
@@ -11,10 +10,10 @@ namespace core {
 
 /// Shown once a win is recorded.
 class WinUI final : public LevelResultUI {
-Task<> InitializeInternal() override;
+    Task<> InitializeInternal() override;
 
-Ref<engine::Label> _killedCount;
-ENGINE_FIELDS(WinUI, LevelResultUI, _killedCount)
+    Ref<engine::Label> _killedCount;
+    ENGINE_FIELDS(WinUI, LevelResultUI, _killedCount)
 };
 
 }  // namespace core
