@@ -1,10 +1,7 @@
 #include "battle/core.h"
 #include "battle/core_constants.h"
-#include "battle/managers/enemy_difficulty_manager.h"
-#include "characters/enemies/enemy_controller_base.h"
 #include "characters/hero/player_controller.h"
-#include "engine/core/global_random.h"
-#include "engine/physics/body.h"
+#include "skills/framework/blow.h"
 #include "skills/framework/bullet_damage_config.h"
 #include "skills/framework/player_stats_manager.h"
 #include "skills/framework/skill_helper.h"
@@ -14,66 +11,6 @@ namespace core {
 namespace {
 
 constexpr float StaggerSeconds = 0.4f;
-
-/// Borrows a list that has been used before. A death can set off another blast while the first still walks its
-/// victims, so one shared list would not do.
-class ScratchList final {
-public:
-    ScratchList() {
-        if (Spares().empty()) return;
-        Characters = std::move(Spares().back());
-        Spares().pop_back();
-    }
-    ScratchList(const ScratchList&) = delete;
-    ScratchList& operator=(const ScratchList&) = delete;
-    ~ScratchList() { Spares().push_back(std::move(Characters)); }
-
-    CharacterList Characters;
-
-private:
-    static std::vector<CharacterList>& Spares() {
-        static std::vector<CharacterList> spares;
-        return spares;
-    }
-};
-
-struct Blow {
-    float Damage = 0.f;
-    bool HasBleed = false;
-    float BleedDamage = 0.f;
-    float BleedDuration = 0.f;
-};
-
-Blow BlowOf(const BulletDamageConfig& config, bool isUniqueSkill) {
-    const PlayerStatsManager& stats = Core::Instance().PlayerStatsManager();
-    const float damage = stats.CalculatePlayerSkillDamage(config.BaseDamage(), isUniqueSkill);
-    if (!config.HasBleed()) return {damage};
-    return {damage, true, stats.CalculatePlayerSkillDamage(config.BleedBaseDamage(), isUniqueSkill),
-            stats.EffectDuration().Value() * config.BleedBaseDuration()};
-}
-
-float HealthFactorOf(const CharacterControllerBase& character) {
-    const auto* enemy = dynamic_cast<const EnemyControllerBase*>(&character);
-    if (!enemy) return 1.f;
-    return Core::Instance().EnemyDifficultyManager().GetFactor(enemy->ID, 1.f, 1.f, EnemyStatType::HealthMax);
-}
-
-float Strike(CharacterControllerBase& target, Blow blow, bool ignoreDifficulty = false) {
-    if (ignoreDifficulty) blow.Damage *= HealthFactorOf(target);
-    return target.Hit(blow.Damage, nullptr, CharacterControllerBase::DamageType::Unknown, false, blow.HasBleed,
-                      blow.BleedDamage, blow.BleedDuration);
-}
-
-void Push(CharacterControllerBase& target, Vector2 force) {
-    // A force on a character that the hit has pooled would be felt in its next life.
-    const auto body = target.Rigidbody();
-    if (body && body->IsActiveAndEnabled()) body->AddForce(force);
-}
-
-void PushAway(CharacterControllerBase& target, Vector3 center, float force) {
-    const Vector3 away = engine::Normalized(target.Node().Position() - center);
-    Push(target, (away == Vector3(0.f) ? engine::GlobalRandom::OnUnitCircle() : engine::ToVector2(away)) * force);
-}
 
 }  // namespace
 
