@@ -31,7 +31,7 @@ void SilenceMusic(bool silent) {
 template <class Command>
 void BindToggle(const Ref<ui::UniversalButton>& toggle, bool value) {
     toggle->SelectToggle(value, false);
-    toggle->SetCallback({toggle, [toggle] { Command(toggle->Selected()).TryExecute(); }});
+    toggle->OnClickEvent.Add([](ui::UniversalButton& clicked) { Command(clicked.Selected()).TryExecute(); });
 }
 
 }  // namespace

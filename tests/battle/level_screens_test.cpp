@@ -1,0 +1,133 @@
+#include "battle/loot/field_items_manager.h"
+#include "battle/managers/coin_manager.h"
+#include "battle/managers/enemies_manager.h"
+#include "characters/enemies/enemy_controller_base.h"
+#include "characters/hero/player_controller.h"
+#include "engine/canvas/label.h"
+#include "frame/fsm/core_state.h"
+#include "frame/fsm/lobby_state.h"
+#include "progress/commands/settings_commands.h"
+#include "progress/player_progress.h"
+#include "support/battle_test.h"
+
+namespace core {
+namespace {
+
+using configs::ItemId;
+
+struct LevelScreens : support::BattleTest {
+    static std::string Text(std::string_view path) { return Require(path).Get<engine::Label>()->Text(); }
+    static int Owned(ItemId item) { return GameSession::PlayerProgress().ItemsState().GetItemCount(item); }
+    static int Energy() { return GameSession::PlayerProgress().EnergyState().GetCurrentLives(); }
+
+    void Use(std::string_view button) {
+        Expect(button, [&] { return static_cast<bool>(Find(button)); });
+        Advance(1.5);
+        Tap(button);
+    }
+    void Die() {
+        Hero().Hit(1e6f);
+        Expect("the revive offer", [] { return static_cast<bool>(Find("PreDefeatUI")); });
+    }
+};
+
+TEST_F(LevelScreens, TheHeroWalksUnderTheJoystickAndStandsStillInThePause) {
+    StartLevel();
+    Press({270, 300});
+    MoveTo({370, 300});
+    Advance(1);
+    Release({370, 300});
+    EXPECT_GT(Hero().Position().x, 2.f);
+
+    Use("CoreUI/Pause");
+    Advance(3);
+    EXPECT_LT(Clock::TimeScale(), 1e-6f);
+    Use("PauseUI/Sound");
+    EXPECT_FALSE(GameSession::PlayerProgress().SettingsState().Sound);
+    Use("PauseUI/Home");
+    Use("CommonMessageUI/Green");
+    Use("PauseUI/Continue");
+    Advance(3);
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 1.f);
+}
+
+TEST_F(LevelScreens, AReplayFromThePauseCostsEnergyAndLeavingRecordsNothing) {
+    StartLevel();
+    const int energy = Energy(), coins = Owned(ItemId::coin);
+    const Ref<Core> first = Level();
+    App().SetPaused(true);
+    App().SetPaused(false);
+    Use("PauseUI/Replay");
+    Use("CommonMessageUI/Red");
+    Expect("a new level", [&] { return !first && IsIn<fsm::CoreState>(); });
+    EXPECT_LT(Energy(), energy);
+
+    Level().CoinManager().Increment(50);
+    Use("CoreUI/Pause");
+    Use("PauseUI/Home");
+    Use("CommonMessageUI/Red");
+    AwaitLobby();
+    EXPECT_EQ(Owned(ItemId::coin), coins);
+    EXPECT_FALSE(Find("CoreUI"));
+}
+
+TEST_F(LevelScreens, TheWinScreenShowsWhatWasPaid) {
+    StartLevel();
+    const int before = Owned(ItemId::coin);
+    Level().CoinManager().Increment(50);
+    Level().GameFinishedPlayerWin();
+    Level().CoinManager().Increment(7);  // a pickup that lands too late
+    Advance(2);
+    EXPECT_EQ(Text("WinUI/Rewards/Label"), std::to_string(Owned(ItemId::coin) - before));
+    Use("WinUI/Ok");
+    AwaitLobby();
+}
+
+TEST_F(LevelScreens, AReviveBoughtInTheLastMomentIsNotOverruledByTheCountdown) {
+    StartLevel();
+    GrantItem(ItemId::ReviveToken, 2 - Owned(ItemId::ReviveToken));
+    Die();
+    Expect("the last second", [] { return Text("PreDefeatUI/Count") == "1"; });
+    EXPECT_EQ(Text("PreDefeatUI/Buy/Label"), "1/2");
+    Advance(0.9);
+    Tap("PreDefeatUI/Buy");
+    Advance(3);
+    EXPECT_EQ(Level().GameStatus(), Core::Status::GameOn);
+    EXPECT_EQ(Owned(ItemId::ReviveToken), 1);
+    EXPECT_GT(Hero().Health(), 0.f);
+}
+
+TEST_F(LevelScreens, AnUnansweredOfferLosesTheLevelAndTheDefeatScreenReplays) {
+    StartLevel();
+    command_processor::CompleteTutorCommand("2").TryExecute();
+    Advance(3.5);
+    Level().CoinManager().Increment(50);
+    const Ref<Core> first = Level();
+    Die();
+    Use("DefeatUI/Replay");
+    EXPECT_GE(GameSession::PlayerProgress().LevelsState().GetLevelState(0)->GetBestSeconds(), 3);
+    Expect("a new level", [&] { return !first && IsIn<fsm::CoreState>(); });
+    EXPECT_FLOAT_EQ(Clock::TimeScale(), 1.f);
+}
+
+TEST_F(LevelScreens, ALossFromElsewhereClosesTheOffer) {
+    StartLevel();
+    Die();
+    Step(3);
+    Level().GameFinishedPlayerLose();
+    Advance(15);
+    EXPECT_FALSE(Find("PreDefeatUI"));
+    EXPECT_TRUE(Find("DefeatUI"));
+}
+
+TEST_F(LevelScreens, ABombKillsUnderItsFlashAfterItsPickupIsGone) {
+    StartLevel({.Armed = false});
+    for (const float x : {-4.f, 4.f}) SpawnEnemy("Grub", {x, 6});
+    Level().FieldItemsManager().SpawnFieldItem(FiledItemType::Bomb, Hero().Position()).Forget();
+    Advance(2.5);
+    EXPECT_EQ(Text("CoreUI/Kills/Label"), "2");
+    EXPECT_FALSE(Find("CoreUI/Flash"));
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,90 @@
+#include "level_pilot.h"
+
+#include "battle/managers/enemies_manager.h"
+#include "engine/platform/screen.h"
+#include "scenarios/level_director.h"
+#include "skill_taste.h"
+#include "ui/ui_manager.h"
+
+namespace pilot {
+namespace {
+
+using core::Core;
+
+constexpr double LongestLevel = 20 * 60;
+constexpr int ReactionFrames = 8;
+constexpr int SecondsBetweenShots = 20;
+constexpr double ReadingSeconds = 0.7;
+
+Vector2 StickCenter() {
+    return engine::Screen::Size() * Vector2(0.5f, 0.25f);
+}
+
+}  // namespace
+
+LevelResult LevelPilot::Play() {
+    using enum Core::Status;
+    Core& level = Core::Instance();
+    const double deadline = Clock::RealNow() + LongestLevel;
+    const auto seconds = [&] { return level.LevelDirector().Timer().TotalElapsedSeconds(); };
+    const auto isOver = [&] { return level.GameStatus() == Won || level.GameStatus() == Defeat; };
+
+    for (double nextShot = 5; !isOver() && Clock::RealNow() < deadline;) {
+        if (AnswerPopup()) continue;
+        if (Clock::PreciseNow() >= nextShot) {
+            Shoot(fmt::format("at-{:03.0f}s", seconds()));
+            nextShot = Clock::PreciseNow() + SecondsBetweenShots;
+        }
+        Steer();
+    }
+
+    LetGo();
+    _game.Advance(2.5);
+    while (isOver() && Clock::RealNow() < deadline && AnswerPopup()) {
+    }
+    Shoot("end");
+    using enum LevelResult::Outcome;
+    return {!isOver()                   ? stuck
+            : level.GameStatus() == Won ? won
+                                        : lost,
+            seconds(), level.EnemiesManager().EnemiesKilled()};
+}
+
+bool LevelPilot::AnswerPopup() {
+    constexpr std::pair<std::string_view, std::string_view> Answers[] = {{"PreDefeatUI", "PreDefeatUI/Close"},
+                                                                         {"TakeBossCrateUI", "TakeBossCrateUI/Take"},
+                                                                         {"SelectSkillUI", "SelectSkillUI/Offers"},
+                                                                         {"PauseUI", "PauseUI/Continue"}};
+    for (const auto& [popup, answer] : Answers) {
+        if (!GameSession::UiManager().IsOpenOrLoading(popup)) continue;
+        LetGo();
+        _game.Advance(ReadingSeconds);
+        Ref<SceneObject> target = _game.Find(answer);
+        if (target && popup == "SelectSkillUI") target = BestOffer(*target);
+        if (target) {
+            Shoot(popup);
+            _game.Tap(*target);
+        }
+        return true;
+    }
+    return false;
+}
+
+void LevelPilot::Steer() {
+    if (!std::exchange(_holdsStick, true)) _game.Press(StickCenter());
+    const Vector2 direction = _options.StandsStill ? Vector2() : _steering.Choose();
+    _game.MoveTo(StickCenter() + direction * engine::Screen::Size().x * 0.2f);
+    _game.Step(ReactionFrames - 1);
+}
+
+void LevelPilot::LetGo() {
+    if (std::exchange(_holdsStick, false)) _game.Release(StickCenter());
+}
+
+void LevelPilot::Shoot(std::string_view name) {
+    if (_options.Shots.empty() || std::exchange(_lastShot, name) == name) return;
+    create_directories(_options.Shots);
+    _game.Screenshot().SavePng(_options.Shots / fmt::format("{:02}-{}.png", _shots++, name));
+}
+
+}  // namespace pilot
