@@ -40,8 +40,6 @@ LevelResult LevelPilot::Play() {
 
     LetGo();
     _game.Advance(2.5);
-    while (isOver() && Clock::RealNow() < deadline && AnswerPopup()) {
-    }
     Shoot("end");
     using enum LevelResult::Outcome;
     return {!isOver()                   ? stuck
@@ -59,6 +57,7 @@ bool LevelPilot::AnswerPopup() {
         if (!GameSession::UiManager().IsOpenOrLoading(popup)) continue;
         LetGo();
         _game.Advance(ReadingSeconds);
+        if (_game.Find("WinUI") || _game.Find("DefeatUI")) return true;  // the tap would land on that instead
         Ref<SceneObject> target = _game.Find(answer);
         if (target && popup == "SelectSkillUI") target = BestOffer(*target);
         if (target) {
