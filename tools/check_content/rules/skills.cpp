@@ -6,6 +6,7 @@
 #include "skills/economy/take_boss_crate_ui.h"
 #include "skills/framework/all_skills_config.h"
 #include "skills/framework/skill_base.h"
+#include "skills/hero/artillery_skill.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ void CheckLevels(check::Content& content, const std::string& where, const SkillC
     }
 }
 
-/// A super form that left its weapon in place would also let a hero swing both crowbars, which share one animation.
 void CheckSuperForm(check::Content& content, const std::string& where, const SkillConfigBase& skill,
                     const AllSkillsConfig& all) {
     content.Require(skill.SkillType() == SkillType::Active, where,
@@ -61,9 +61,18 @@ CONTENT_RULE(SkillsAreComplete) {
             CheckLevels(content, where, skill);
             if (skill.IsSuperSkill() || name.starts_with("Super")) CheckSuperForm(content, where, skill, all);
         }
+        content.Require(std::ranges::count(all.Get(SkillId::SuperCrowbar).ReplacesSkills(), SkillId::Crowbar) > 0, list,
+                        "a hero has one swing at a time, so SuperCrowbar must replace Crowbar");
         const SkillId idle = SkillId::HeroSkillLevelUp;
         content.Require(!all.Get(idle).IsUpgradeableInCore() || IsRequiredByAny(idle, all), list,
                         "HeroSkillLevelUp does nothing, so it may be offered only if another skill requires it");
+    });
+}
+
+CONTENT_RULE(ArtilleryFitsItsGrid) {
+    content.ForComponents<ArtillerySkill>([&](const std::string& key, const ArtillerySkill& artillery) {
+        content.Require(artillery.ShotsCount() >= 0 && artillery.ShotsCount() <= ArtillerySkill::MaxShotsCount, key,
+                        "a volley has at most {} shells", ArtillerySkill::MaxShotsCount);
     });
 }
 
