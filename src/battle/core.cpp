@@ -1,5 +1,7 @@
 #include "battle/core.h"
 
+#include "battle/boss/boss_mode_manager.h"
+#include "battle/zones/battle_royale_manager.h"
 #include "battle/camera/camera_follow.h"
 #include "battle/core_constants.h"
 #include "battle/core_events.h"
@@ -209,6 +211,7 @@ void Core::LateUpdate() {
         _lastFixedUpdateFrame = std::exchange(_nextFixedUpdateFrame, -1);
         SpawnManager().FixedUpdate();
     }
+    BattleRoyaleManager().LateUpdate();
     EnemyTargetManager().LateUpdate();
     PoolingManager().LateUpdate();
 }
@@ -362,6 +365,8 @@ analytics::FightFacts Core::DescribeFight() const {
         .ExpLevel = GemManager().CurrentStep(),
         .Exp = GemManager().GemCount(),
         .EnemiesKilled = EnemiesManager().EnemiesKilled(),
+        .BossesSpawned = BossModeManager().SpawnedCount(),
+        .BossHealthPercent = BossModeManager().GetBossHealthPart(),
         .Coins = CoinManager().Count(),
         .IdleResources = IdleResourcesManager().Count(),
         .Revives = RecoverManager().RecoverNumber(),

@@ -1,5 +1,7 @@
 #include "battle/core_systems.h"
 
+#include "battle/boss/boss_mode_manager.h"
+#include "battle/zones/battle_royale_manager.h"
 #include "battle/loot/field_items_manager.h"
 #include "battle/managers/core_action_queue_manager.h"
 #include "battle/managers/core_pooling_manager.h"
@@ -51,6 +53,8 @@ void Core::CreateManagers() {
     systems.LevelTaskManager = Make<core::LevelTaskManager>(LevelConfig().Id(), LevelConfig().GetAllTasks());
     systems.EnemiesManager = Make<core::EnemiesManager>();
     systems.SpawnManager = Make<core::SpawnManager>();
+    systems.BossModeManager = Make<core::BossModeManager>();
+    systems.BattleRoyaleManager = Make<core::BattleRoyaleManager>();
     systems.EnemyTargetManager = Make<core::EnemyTargetManager>();
     systems.FieldItemsManager = Make<core::FieldItemsManager>();
     systems.PlayerStatsManager = Make<core::PlayerStatsManager>(_heroCurrentStats);
@@ -79,6 +83,14 @@ CharacterInputBase& Core::Input() const {
 
 CoreActionQueueManager& Core::ActionQueueManager() const {
     return *_systems->ActionQueueManager;
+}
+
+BattleRoyaleManager& Core::BattleRoyaleManager() const {
+    return *_systems->BattleRoyaleManager;
+}
+
+BossModeManager& Core::BossModeManager() const {
+    return *_systems->BossModeManager;
 }
 
 CoinManager& Core::CoinManager() const {

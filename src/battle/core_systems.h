@@ -41,6 +41,8 @@ struct Core::Systems {
     Owned<core::LevelTaskManager> LevelTaskManager;
     Owned<core::EnemiesManager> EnemiesManager;
     Owned<core::SpawnManager> SpawnManager;
+    Owned<core::BossModeManager> BossModeManager;
+    Owned<core::BattleRoyaleManager> BattleRoyaleManager;
     Owned<core::EnemyTargetManager> EnemyTargetManager;
     Owned<core::FieldItemsManager> FieldItemsManager;
     Owned<core::PlayerStatsManager> PlayerStatsManager;

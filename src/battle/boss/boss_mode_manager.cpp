@@ -4,7 +4,7 @@
 #include "battle/core.h"
 #include "battle/core_constants.h"
 #include "battle/utils/level_helper.h"
-#include "characters/enemies/enemy_controller_base.h"
+#include "characters/boss/boss_controller.h"
 #include "frame/engine/asset_helper.h"
 #include "frame/events/global_event_manager.h"
 #include "services/analytics/analytics_helper.h"
@@ -105,6 +105,7 @@ Task<BossModeManager::Boss> BossModeManager::SpawnBoss(BossEntry entry, Ref<Scen
     const auto enemy = co_await LevelHelper::SpawnEnemy(entry.EnemyId, 0, place, {}, /*obstaclesCheck=*/false);
     if (!enemy) co_return Boss{};
     enemy->SetAdditionalFieldItemsOnDie(std::move(entry.Loot));
+    if (const auto boss = enemy.As<BossController>(); boss && entry.Behaviours) boss->OverrideCycle(entry.Behaviours);
     co_return Boss{enemy, enemy->UniqueId()};
 }
 

@@ -1,5 +1,6 @@
 #include "battle/spawning/spawn_manager.h"
 
+#include "battle/boss/boss_mode_manager.h"
 #include "battle/core.h"
 #include "battle/core_constants.h"
 #include "battle/managers/enemies_manager.h"
@@ -95,6 +96,7 @@ void SpawnManager::ChangeParams(float spawnCooldown, const OrderedMap<std::strin
 }
 
 void SpawnManager::UpdateDensity() {
+    if (Core::Instance().BossModeManager().IsActive()) return;
     if (_densitySpawnCooldown && _densitySpawnCooldown->IsCool()) DensitySpawn();
 }
 

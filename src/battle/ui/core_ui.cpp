@@ -1,5 +1,6 @@
 #include "battle/ui/core_ui.h"
 
+#include "battle/boss/boss_mode_manager.h"
 #include "battle/core.h"
 #include "battle/level/level_structure.h"
 #include "battle/managers/coin_manager.h"
@@ -60,8 +61,14 @@ Task<> CoreUI::InitializeInternal() {
 }
 
 void CoreUI::FrameUpdate() {
-    if (Core::IsInBattleState())
-        _seconds->SetText(ClockText(Core::Instance().LevelDirector().Timer().DisplaySeconds()));
+    if (!Core::IsInBattleState()) return;
+    _seconds->SetText(ClockText(Core::Instance().LevelDirector().Timer().DisplaySeconds()));
+
+    const BossModeManager& bosses = Core::Instance().BossModeManager();
+    const int bossHealth = bosses.IsActive() ? bosses.GetBossHealthPart() : 0;
+    if (bossHealth == std::exchange(_bossHealthPercent, bossHealth)) return;
+    SwitchModes(bossHealth == 0);
+    _bossModeProgress->SetValue(static_cast<float>(bossHealth) / 100.f);
 }
 
 void CoreUI::OnLateUpdate() {

@@ -56,6 +56,7 @@ private:
     Ref<engine::Image> _whiteFlashEffect;
     Ref<TimelineProgressBar> _timelineProgressBar;
     Ref<ActorHealthBar> _actorHealthBar;
+    int _bossHealthPercent = 0;
     int _killedEnemies = 0;
     bool _killedEnemiesChanged = false;
     ENGINE_FIELDS(CoreUI, ui::UiBase, _joystick, _exit, _gemsProgress, _bossModeProgress, _seconds, _stepNumber,

@@ -203,7 +203,7 @@ float BattleRoyaleManager::DistanceToZone(Vector2 point, const Zone& zone) const
 
 Vector2 BattleRoyaleManager::GetLinePivot(Vector2 pointOnLine, Vector2 lineDirection) const {
     Vector2 deepest = pointOnLine;
-    for (const Vector2 side : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
+    for (const Vector2& side : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
         const Vector2 corner = _arenaCenter + _arenaSize * side;
         if (DistanceToLine(corner, deepest, lineDirection) > 0.f) deepest = corner;
     }

@@ -10,14 +10,15 @@ struct WrittenCall {
     std::string target;
     std::string call;
     Json argument;
-    ENGINE_RECORD(WrittenCall, target, call, argument)
+    bool passValue = false;
+    ENGINE_RECORD(WrittenCall, target, call, argument, passValue)
 };
 
 }  // namespace
 
-void CallbackList::Invoke() const {
+void CallbackList::Invoke(const Json& value) const {
     for (const Call& call : _calls) {
-        if (call.Target) RunLogged([&] { call.Method->Call(call.Target.Get(), call.Argument); });
+        if (call.Target) RunLogged([&] { call.Method->Call(call.Target.Get(), call.PassesValue ? value : call.Argument); });
     }
 }
 
@@ -26,7 +27,7 @@ void Codec<CallbackList>::Read(CallbackList& list, const Json& json, Reader& rea
     Codec<decltype(written)>::Read(written, json, reader);
     list._calls.clear();
     for (const WrittenCall& entry : written) {
-        CallbackList::Call call{.Argument = entry.argument};
+        CallbackList::Call call{.Argument = entry.argument, .PassesValue = entry.passValue};
         const auto offersMethod = [&](Object& candidate) {
             call.Target = candidate;
             call.Method = TypeRegistry::FindOperation(candidate, entry.call);
@@ -35,7 +36,7 @@ void Codec<CallbackList>::Read(CallbackList& list, const Json& json, Reader& rea
         if (!reader.Links().Node(entry.target, offersMethod)) {
             throw DataError(fmt::format("\"{}\" offers no operation \"{}\"", entry.target, entry.call));
         }
-        call.Method->Call(nullptr, call.Argument);
+        if (!call.PassesValue) call.Method->Call(nullptr, call.Argument);
         list._calls.push_back(std::move(call));
     }
 }

@@ -20,7 +20,8 @@ class Reader;
 class CallbackList {
 public:
     /// Dead targets are skipped; a call that throws is logged and the rest still run.
-    void Invoke() const;
+    /// A call written with `"passValue": true` is given `value` in place of an argument of its own.
+    void Invoke(const Json& value = {}) const;
     bool IsEmpty() const { return _calls.empty(); }
 
 private:
@@ -30,6 +31,7 @@ private:
         Ref<Object> Target;
         const Operation* Method = nullptr;
         Json Argument;
+        bool PassesValue = false;
     };
 
     std::vector<Call> _calls;

@@ -7,7 +7,10 @@
 namespace core {
 
 ENGINE_REGISTER(CircleProgressBar)
-ENGINE_OVERLOADED_OPERATION(CircleProgressBar, SetProgress, int)
+// Spelled out, as ENGINE_OPERATION cannot choose between overloads.
+constexpr void (CircleProgressBar::*SetProgressByValue)(int) = &CircleProgressBar::SetProgress;
+ENGINE_AT_START =
+    engine::detail::RegisterOperation<CircleProgressBar, SetProgressByValue>("SetProgress", SetProgressByValue);
 
 void CircleProgressBar::SetProgress(int progress, bool force) {
     const float fraction = _max == _min ? 0.f : static_cast<float>(progress - _min) / static_cast<float>(_max - _min);

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "check.h"
+#include "documents.h"
 #include "engine/assets/load_asset.h"
 #include "frame/configs/hero_bubbles_config.h"
 #include "frame/configs/hero_config.h"
@@ -73,6 +74,12 @@ CONTENT_RULE(ContentNamesKnownTexts) {
     });
     content.ForRecords<configs::HeroBubblesConfig::BaseBubbleSettings>(
         [&](const auto& where, auto& bubble) { require(where, bubble.TextIds); });
+    for (const std::string& key : engine::Assets::Keys("Levels/")) {
+        check::ForObjects(engine::Assets::Document(key), [&](const engine::Json& record) {
+            if (check::TypeOf(record) == "SetTitleAlert") require(key, {check::TextOf(record, "_title")});
+            for (const engine::Json& line : check::ListOf(record, "TextIds")) require(key, {line.AsString()});
+        });
+    }
 }
 
 // Sees the members of `TextId`, constants named "...TextId", and literals handed straight to a text function.
