@@ -1,7 +1,6 @@
 #include "battle/core.h"
 
 #include "battle/boss/boss_mode_manager.h"
-#include "battle/zones/battle_royale_manager.h"
 #include "battle/camera/camera_follow.h"
 #include "battle/core_constants.h"
 #include "battle/core_events.h"
@@ -23,6 +22,7 @@
 #include "battle/ui/pre_defeat_ui.h"
 #include "battle/ui/win_ui.h"
 #include "battle/utils/level_helper.h"
+#include "battle/zones/battle_royale_manager.h"
 #include "characters/hero/i_player_controller.h"
 #include "characters/hero/player_controller.h"
 #include "engine/core/services.h"

@@ -1,7 +1,6 @@
 #include "battle/core_systems.h"
 
 #include "battle/boss/boss_mode_manager.h"
-#include "battle/zones/battle_royale_manager.h"
 #include "battle/loot/field_items_manager.h"
 #include "battle/managers/core_action_queue_manager.h"
 #include "battle/managers/core_pooling_manager.h"
@@ -10,6 +9,7 @@
 #include "battle/managers/level_task_manager.h"
 #include "battle/managers/pause_manager.h"
 #include "battle/spawning/spawn_manager.h"
+#include "battle/zones/battle_royale_manager.h"
 #include "frame/configs/all_levels_config.h"
 #include "frame/configs/configs.h"
 #include "frame/configs/hero_bubble_manager.h"

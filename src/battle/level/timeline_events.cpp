@@ -31,117 +31,118 @@ struct HeroBubbleConfig {
 
 /// Stops density spawning.
 class EndLevel final : public TimelineEventBase {
-Task<> Execute() const override {
-Level().SpawnManager().ChangeParams(0.f, {}, /*additive=*/false);
-return {};
-}
+    Task<> Execute() const override {
+        Level().SpawnManager().ChangeParams(0.f, {}, /*additive=*/false);
+        return {};
+    }
 
-ENGINE_FIELDS(EndLevel, TimelineEventBase)
+    ENGINE_FIELDS(EndLevel, TimelineEventBase)
 };
 
 class SetBossCratesParams final : public TimelineEventBase {
-Task<> Execute() const override {
-Level().FieldItemsManager().SetBossCrateParams(_bossCrateTypesGiveCounts);
-return {};
-}
+    Task<> Execute() const override {
+        Level().FieldItemsManager().SetBossCrateParams(_bossCrateTypesGiveCounts);
+        return {};
+    }
 
-OrderedMap<BossCrateType, int> _bossCrateTypesGiveCounts;
-ENGINE_FIELDS(SetBossCratesParams, TimelineEventBase, _bossCrateTypesGiveCounts)
+    OrderedMap<BossCrateType, int> _bossCrateTypesGiveCounts;
+    ENGINE_FIELDS(SetBossCratesParams, TimelineEventBase, _bossCrateTypesGiveCounts)
 };
 
 class SetCameraZoom final : public TimelineEventBase {
-Task<> Execute() const override {
-Level().Camera()->SetZoom(_zoom);
-return {};
-}
+    Task<> Execute() const override {
+        Level().Camera()->SetZoom(_zoom);
+        return {};
+    }
 
-ZoomId _zoom{};
-ENGINE_FIELDS(SetCameraZoom, TimelineEventBase, _zoom)
+    ZoomId _zoom{};
+    ENGINE_FIELDS(SetCameraZoom, TimelineEventBase, _zoom)
 };
 
 class SetCratesParams final : public TimelineEventBase {
-Task<> Execute() const override {
-Level().FieldItemsManager().SetCrateParams(_spawnCooldown, _fieldItemTypesSpawnCounts);
-return {};
-}
+    Task<> Execute() const override {
+        Level().FieldItemsManager().SetCrateParams(_spawnCooldown, _fieldItemTypesSpawnCounts);
+        return {};
+    }
 
-float _spawnCooldown = 0.f;
-OrderedMap<FiledItemType, int> _fieldItemTypesSpawnCounts;
-ENGINE_FIELDS(SetCratesParams, TimelineEventBase, _spawnCooldown, _fieldItemTypesSpawnCounts)
+    float _spawnCooldown = 0.f;
+    OrderedMap<FiledItemType, int> _fieldItemTypesSpawnCounts;
+    ENGINE_FIELDS(SetCratesParams, TimelineEventBase, _spawnCooldown, _fieldItemTypesSpawnCounts)
 };
 
 class SetEnemyDifficulty final : public TimelineEventBase {
-Task<> Execute() const override {
-Level().EnemyDifficultyManager().EnemyDifficultyChanged(_factors, /*additive=*/false);
-return {};
-}
+    Task<> Execute() const override {
+        Level().EnemyDifficultyManager().EnemyDifficultyChanged(_factors, /*additive=*/false);
+        return {};
+    }
 
-OrderedMap<std::string, EnemyDifficultyManager::Factors> _factors;
-ENGINE_FIELDS(SetEnemyDifficulty, TimelineEventBase, _factors)
+    OrderedMap<std::string, EnemyDifficultyManager::Factors> _factors;
+    ENGINE_FIELDS(SetEnemyDifficulty, TimelineEventBase, _factors)
 };
 
 class SetSpawnRate final : public TimelineEventBase {
-Task<> Execute() const override {
-Level().SpawnManager().ChangeParams(_spawnCooldown, _enemyWeights, /*additive=*/false);
-return {};
-}
+    Task<> Execute() const override {
+        Level().SpawnManager().ChangeParams(_spawnCooldown, _enemyWeights, /*additive=*/false);
+        return {};
+    }
 
-float _spawnCooldown = 0.f;
-OrderedMap<std::string, int> _enemyWeights;
-ENGINE_FIELDS(SetSpawnRate, TimelineEventBase, _spawnCooldown, _enemyWeights)
+    float _spawnCooldown = 0.f;
+    OrderedMap<std::string, int> _enemyWeights;
+    ENGINE_FIELDS(SetSpawnRate, TimelineEventBase, _spawnCooldown, _enemyWeights)
 };
 
 class SetTitleAlert final : public TimelineEventBase {
-Task<> Execute() const override {
-Level().CoreUI()->ShowCoreAlert(_alertTitleType);
-return {};
-}
+    Task<> Execute() const override {
+        Level().CoreUI()->ShowCoreAlert(_alertTitleType);
+        return {};
+    }
 
-AlertTitleType _alertTitleType{};
-ENGINE_FIELDS(SetTitleAlert, TimelineEventBase, _alertTitleType)
+    AlertTitleType _alertTitleType{};
+    ENGINE_FIELDS(SetTitleAlert, TimelineEventBase, _alertTitleType)
 };
 
 /// A hero without lines of its own borrows those of the first.
 class ShowHeroBubble final : public TimelineEventBase {
-Task<> Execute() const override {
-const configs::HeroId hero = Level().Context().HeroConfig->Id();
-const HeroBubbleConfig* lines = _heroBubbleConfigs.TryGet(hero);
-if (!lines) {
-engine::LogWarning("No bubble config for hero {}", engine::EnumName(hero));
-if (_heroBubbleConfigs.empty()) return {};
-lines = &_heroBubbleConfigs.begin()->second;
-}
-events::GlobalEventManager::Publish(events::ShowHeroBubbleEvent{lines->BubbleType, utils::ListExtensions::GetRandomItem(lines->TextIds)});
-return {};
-}
+    Task<> Execute() const override {
+        const configs::HeroId hero = Level().Context().HeroConfig->Id();
+        const HeroBubbleConfig* lines = _heroBubbleConfigs.TryGet(hero);
+        if (!lines) {
+            engine::LogWarning("No bubble config for hero {}", engine::EnumName(hero));
+            if (_heroBubbleConfigs.empty()) return {};
+            lines = &_heroBubbleConfigs.begin()->second;
+        }
+        events::GlobalEventManager::Publish(
+            events::ShowHeroBubbleEvent{lines->BubbleType, utils::ListExtensions::GetRandomItem(lines->TextIds)});
+        return {};
+    }
 
-OrderedMap<configs::HeroId, HeroBubbleConfig> _heroBubbleConfigs;
-ENGINE_FIELDS(ShowHeroBubble, TimelineEventBase, _heroBubbleConfigs)
+    OrderedMap<configs::HeroId, HeroBubbleConfig> _heroBubbleConfigs;
+    ENGINE_FIELDS(ShowHeroBubble, TimelineEventBase, _heroBubbleConfigs)
 };
 
 /// Runs a boss phase that no boss comes to: the enemy key is only stored.
 class BossSpawnAction final : public TimelineEventBase {
-Task<> Execute() const override {
-return Level().BossModeManager().Spawn({}, "Core/" + _fenceKey, {}, Core::Cts());
-}
+    Task<> Execute() const override {
+        return Level().BossModeManager().Spawn({}, "Core/" + _fenceKey, {}, Core::Cts());
+    }
 
-std::string _fenceKey;
-std::string _enemyKey;
-ENGINE_FIELDS(BossSpawnAction, TimelineEventBase, _fenceKey, _enemyKey)
+    std::string _fenceKey;
+    std::string _enemyKey;
+    ENGINE_FIELDS(BossSpawnAction, TimelineEventBase, _fenceKey, _enemyKey)
 };
 
 class SpawnWave final : public TimelineEventBase {
-Task<> Execute() const override {
-const EnemySpawnData data(_teleportMode, _shape);
-for (const auto& [id, count] : _enemies) Level().SpawnManager().SpawnWave(id, count, _cooldown, data);
-return {};
-}
+    Task<> Execute() const override {
+        const EnemySpawnData data(_teleportMode, _shape);
+        for (const auto& [id, count] : _enemies) Level().SpawnManager().SpawnWave(id, count, _cooldown, data);
+        return {};
+    }
 
-float _cooldown = 0.f;
-OrderedMap<std::string, int> _enemies;
-std::shared_ptr<SpawnShapeBase> _shape;
-TeleportMode _teleportMode = TeleportMode::NotSet;
-ENGINE_FIELDS(SpawnWave, TimelineEventBase, _cooldown, _enemies, _shape, _teleportMode)
+    float _cooldown = 0.f;
+    OrderedMap<std::string, int> _enemies;
+    std::shared_ptr<SpawnShapeBase> _shape;
+    TeleportMode _teleportMode = TeleportMode::NotSet;
+    ENGINE_FIELDS(SpawnWave, TimelineEventBase, _cooldown, _enemies, _shape, _teleportMode)
 };
 
 ENGINE_REGISTER(EndLevel, "Core.LevelStructure.LevelAction.EndLevel")

@@ -21,7 +21,8 @@ public:
         const BattleRoyaleManager& zones = Core::Instance().BattleRoyaleManager();
         std::array<float, BattleRoyaleManager::MaxZonesCount> types{};
         std::array<engine::Vector4, BattleRoyaleManager::MaxZonesCount> data{};
-        Variant variant{.ZonesOnly = zones.ArenaWeight() <= 0.f, .ArenaOnly = zones.ArenaWeight() >= 1.f, .LinesOnly = true};
+        Variant variant{
+            .ZonesOnly = zones.ArenaWeight() <= 0.f, .ArenaOnly = zones.ArenaWeight() >= 1.f, .LinesOnly = true};
         for (int i = 0; i < zones.ZonesCount(); ++i) {
             const BattleRoyaleManager::ZoneData zone = zones.GetZoneData(i);
             if (!zone.Valid) continue;

@@ -18,7 +18,8 @@ struct WrittenCall {
 
 void CallbackList::Invoke(const Json& value) const {
     for (const Call& call : _calls) {
-        if (call.Target) RunLogged([&] { call.Method->Call(call.Target.Get(), call.PassesValue ? value : call.Argument); });
+        if (call.Target)
+            RunLogged([&] { call.Method->Call(call.Target.Get(), call.PassesValue ? value : call.Argument); });
     }
 }
 

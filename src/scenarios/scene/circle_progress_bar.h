@@ -10,7 +10,8 @@ class SpriteRenderer;
 
 namespace core {
 
-/// A ring in the world that shows a whole number between two bounds. It can turn green as it fills and red as it drains.
+/// A ring in the world that shows a whole number between two bounds. It can turn green as it fills and red as it
+/// drains.
 class CircleProgressBar final : public Component {
 public:
     /// Which property the ring's shader reads: the degrees left open ("_Arc2"), or the share filled ("_Frac").

@@ -25,7 +25,8 @@ void LevelScenarioTriggerBase::OnCreated() {
 }
 
 void LevelScenarioTriggerBase::LogInvalidTrigger() const {
-    engine::LogError("{} has an invalid trigger set in component {}", Node().Name(), engine::ShortNameOf(typeid(*this)));
+    engine::LogError("{} has an invalid trigger set in component {}", Node().Name(),
+                     engine::ShortNameOf(typeid(*this)));
 }
 
 }  // namespace level_scenarios

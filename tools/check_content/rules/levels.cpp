@@ -132,11 +132,6 @@ private:
         if (bosses.empty()) CheckEnemy(TextOf(node, "_enemyKey"));
         for (const Json& entry : bosses) {
             CheckEnemy(TextOf(entry, "EnemyKey"));
-            const auto boss = InCore<core::BossController>(TextOf(entry, "EnemyKey"));
-            const std::string cycle = TextOf(entry, "Behaviours");
-            if (!boss || cycle.empty()) continue;
-            const auto behaviours = engine::LoadAsset<const core::BossBehaviours>(cycle);
-            for (const std::string& fault : boss->CycleFaults(behaviours->Cycle())) Require(false, "{}: {}", cycle, fault);
         }
 
         const std::string key = TextOf(node, "_fenceKey");

@@ -15,9 +15,11 @@ private:
     Task<bool> ExecuteInternal(Context) override {
         core::BattleRoyaleManager& zones = core::Core::Instance().BattleRoyaleManager();
         if (_shape == Shape::Round) {
-            zones.SpawnBRZoneRound(_zoneId, _damageCooldown, _damage, _speed, _startRadius, _removeExistingZones, _startOffset);
+            zones.SpawnBRZoneRound(_zoneId, _damageCooldown, _damage, _speed, _startRadius, _removeExistingZones,
+                                   _startOffset);
         } else {
-            zones.SpawnBRZoneLine(_zoneId, _damageCooldown, _damage, _speed, _motionAngle, _removeExistingZones, _startOffset, _useOtherZoneAsStartPoint, _startPointZoneId);
+            zones.SpawnBRZoneLine(_zoneId, _damageCooldown, _damage, _speed, _motionAngle, _removeExistingZones,
+                                  _startOffset, _useOtherZoneAsStartPoint, _startPointZoneId);
         }
         return Done();
     }
@@ -33,7 +35,9 @@ private:
     float _startOffset = 5.f;
     bool _useOtherZoneAsStartPoint = false;
     std::string _startPointZoneId;
-    ENGINE_FIELDS(AddDamageZone, LevelScenarioActionNode, _shape, _zoneId, _removeExistingZones, _damage, _damageCooldown, _speed, _motionAngle, _startRadius, _startOffset, _useOtherZoneAsStartPoint, _startPointZoneId)
+    ENGINE_FIELDS(AddDamageZone, LevelScenarioActionNode, _shape, _zoneId, _removeExistingZones, _damage,
+                  _damageCooldown, _speed, _motionAngle, _startRadius, _startOffset, _useOtherZoneAsStartPoint,
+                  _startPointZoneId)
 };
 
 ENGINE_REGISTER(AddDamageZone, "LevelScenarios.Nodes.Level.AddDamageZone")

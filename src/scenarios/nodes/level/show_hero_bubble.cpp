@@ -31,7 +31,8 @@ private:
         if (lines == _heroBubbleConfigs.end()) {
             return engine::LogWarning("No bubble config for hero {}", engine::EnumName(hero));
         }
-        if (lines->TextIds.empty()) return engine::LogError("The bubble for hero {} has no text", engine::EnumName(hero));
+        if (lines->TextIds.empty())
+            return engine::LogError("The bubble for hero {} has no text", engine::EnumName(hero));
         events::GlobalEventManager::Publish(
             events::ShowHeroBubbleEvent{lines->BubbleType, utils::ListExtensions::GetRandomItem(lines->TextIds)});
     }
