@@ -45,7 +45,7 @@ Vector2 CameraFollow::OrthoSize() const {
 }
 
 void CameraFollow::Follow() {
-    if (!_target) return;
+    if (!_target || !IsEnabled()) return;
     const Vector3 position = engine::Lerp(Position(), AimPoint(), Clock::UnscaledNow() * _moveSpeed);
     SetPosition(_limiters.empty() ? position
                                   : engine::ToVector3(BoundaryLimiter::Limit(_limiters, position, OrthoSize() / 2.f)));

@@ -18,6 +18,7 @@ Task<> CorePoolingManager::Initialize() {
         FillReusableCache("Core/Fx/CharacterDieFx", 100),
         FillReusableCache("Core/Fx/ExplosionVerticalFx", 10),
         FillReusableCache("Core/Enemies/InternalBehaviour/ContactDamageCircle", 500, AsTarget),
+        FillReusableCache(LevelHelper::GetResourceKey("Titan"), 1, AsTarget),
     });
 }
 
