@@ -55,10 +55,19 @@ float RigDriver::ClipLength(std::string_view name) const {
 void RigDriver::Advance(float seconds) {
     std::vector<const std::string*> fired;
     Animate(seconds, fired);
+    Posed.Emit();
     for (const std::string* event : fired) {
         EventFired.Emit(*event);
         if (const CallbackList* calls = _events.TryGet(*event)) calls->Invoke();
     }
+}
+
+Ref<SceneObject> RigDriver::FindBone(std::string_view name) {
+    return Bones().FindBone(name);
+}
+
+void RigDriver::ResetBone(SceneObject& bone) {
+    Bones().ResetBone(bone);
 }
 
 void RigDriver::OnFieldsSet() {

@@ -24,6 +24,8 @@ public:
 
     /// A clip has passed one of its named events. It comes after the frame's pose is on the nodes.
     Signal<const std::string&> EventFired;
+    /// The bones are posed, and listeners may override them.
+    Signal<> Posed;
 
     const AnimationSet& Animations() const;
     /// Seconds; 0 for an unknown name.
@@ -33,6 +35,11 @@ public:
     void SetSteppedByHand(bool byHand) { _steppedByHand = byHand; }
     /// Moves time on and poses the nodes at once. With 0 it only poses them.
     void Advance(float seconds);
+
+    /// The first node of that name in the rig, or none.
+    Ref<SceneObject> FindBone(std::string_view name);
+    /// Puts one bone in its rest pose.
+    void ResetBone(SceneObject& bone);
 
     /// Checks a template's nodes against what the clips key.
     void OnFieldsSet();

@@ -38,14 +38,6 @@ void Skeleton::Reset() {
     _isShowing = false;
 }
 
-Ref<SceneObject> Skeleton::FindBone(std::string_view name) {
-    return Bones().FindBone(name);
-}
-
-void Skeleton::ResetBone(SceneObject& bone) {
-    Bones().ResetBone(bone);
-}
-
 void Skeleton::OnEnabled() {
     RigDriver::OnEnabled();
     if (const AnimationClip* start = Animations().FindClip(Animations().Start()); start && !Current(0).Clip)
@@ -75,7 +67,6 @@ void Skeleton::Animate(float seconds, std::vector<const std::string*>& fired) {
     }
     rig.Apply();
     _isShowing = seconds > 0.f || _isShowing;
-    Posed.Emit();
 }
 
 Skeleton::Track& Skeleton::TrackAt(int number) {

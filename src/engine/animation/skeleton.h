@@ -10,9 +10,6 @@ namespace engine {
 /// its last pose until the track is cleared. The tracks outlast deactivation.
 class Skeleton final : public RigDriver {
 public:
-    /// The bones are posed, and listeners may override them.
-    Signal<> Posed;
-
     /// Cross-fades to the clip and drops the track's queue; an empty name fades to silence. Gives `Current(track)`.
     Playhead& Play(int track, std::string_view clip, bool loop);
     /// Plays after what the track holds has reached its end, or the end of its present loop.
@@ -25,11 +22,6 @@ public:
     void Reset();
     /// Whatever the track plays at the time; its `Clip` is null for silence. It lives as long as the skeleton.
     Playhead& Current(int track) { return TrackAt(track).Playing.Current; }
-
-    /// The first node of that name below the skeleton, or none.
-    Ref<SceneObject> FindBone(std::string_view name);
-    /// Puts one bone in its rest pose.
-    void ResetBone(SceneObject& bone);
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -1,6 +1,6 @@
 #include "characters/base/fx/override_skeleton_bone_transform.h"
 
-#include "engine/animation/skeleton.h"
+#include "engine/animation/rig_driver.h"
 #include "engine/core/register.h"
 #include "engine/render/renderer.h"
 #include "frame/services/log.h"
@@ -33,7 +33,7 @@ void OverrideSkeletonBoneTransform::OnEnabled() {
 
 void OverrideSkeletonBoneTransform::InitializeBone() {
     if (!_skeletonRenderer || _boneName.empty()) return;
-    _skeletonAnimation = _skeletonRenderer->Node().Get<engine::Skeleton>();
+    _skeletonAnimation = _skeletonRenderer->Node().Get<engine::RigDriver>();
     if (!_skeletonAnimation) {
         utils::Log::Error("Skeleton animation component not found on {}", _skeletonRenderer->Node().Name());
         return;

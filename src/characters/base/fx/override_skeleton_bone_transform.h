@@ -6,12 +6,12 @@
 
 namespace engine {
 class Renderer;
-class Skeleton;
+class RigDriver;
 }  // namespace engine
 
 namespace core {
 
-/// Gives its node the last word over one bone of a skeleton: after every pose the bone is put where the node is.
+/// Gives its node the last word over one bone of a rig: after every pose the bone is put where the node is.
 class OverrideSkeletonBoneTransform final : public Component {
 public:
     SceneObject& Transform() const { return Node(); }
@@ -33,7 +33,7 @@ private:
     bool _resetOnEnable = false;
 
     Ref<SceneObject> _bone;
-    Ref<engine::Skeleton> _skeletonAnimation;
+    Ref<engine::RigDriver> _skeletonAnimation;
     Guard _subscription;
 
     ENGINE_FIELDS(OverrideSkeletonBoneTransform, Component, _skeletonRenderer, _boneName, _resetOnEnable)
