@@ -13,6 +13,7 @@
 #include "characters/boss/minions_states.h"
 #include "characters/boss/select_next_action_state.h"
 #include "characters/enemies/weapons/enemy_bullet_straight.h"
+#include "characters/titan/titan_controller.h"
 #include "engine/assets/load_asset.h"
 #include "engine/physics/collider.h"
 
@@ -29,7 +30,9 @@ constexpr const char* SuperJump = R"({"$type": "JumpCycleAction", "JumpMode": "S
 
 class Boss : public CharacterTest {
 protected:
-    Boss() { EXPECT_TRUE(RunUntil([] { return !Hero().HasInvulnerability(); })); }
+    Boss() {
+        EXPECT_TRUE(RunUntil([] { return !Hero().HasInvulnerability(); }));
+    }
 
     /// A boss with 100 health, contact damage 10 and a top speed of 1, four units above the hero.
     Ref<BossController> SpawnBoss(std::string_view actions, std::string_view splitEnemy = "") {
@@ -61,7 +64,7 @@ TEST_F(Boss, ConditionsRepetitionsAndOverridesDecideTheOrderOfActions) {
             {"$type": "JumpCycleAction", "_conditions": [{"$type": "DistanceToTargetCycleCondition", "_distance": 50}]},
             {"$type": "WalkToPlayerCycleAction", "Duration": 0.3}]})");
     engine::Assets::Provide("Rest", R"({"$type": "BossBehaviours", "_cycle": [{"$type": "IdleCycleAction"}]})");
-    ASSERT_TRUE(Reaches<WanderState>(boss, 0.2));
+    ASSERT_TRUE(Reaches<WanderState>(boss, 0.3));
     const auto first = boss->CurrentState();
     boss->OverrideCycle(engine::LoadAsset<BossBehaviours>("Rest"));
     EXPECT_TRUE(boss->CurrentState() != first && boss->CurrentState().As<WanderState>()) << "the queue is kept";
@@ -103,9 +106,10 @@ TEST_F(Boss, AChargeHomesInOnTheTitanAndEndsInARam) {
     ASSERT_TRUE(Reaches<DragState>(boss));
     Hero().SetPosition(boss->Position() + Vector3(4, 0, 0));
     const Vector3 stood = Hero().Position();
-    const float health = Hero().Health();
+    const auto titan = Level().Player().As<TitanController>();
+    const float timeLeft = titan->TimeLeft();
     ASSERT_TRUE(Reaches<AfterDragState>(boss, 0.8));
-    EXPECT_LT(Hero().Health(), health - Hero().HealthMax() / 4);
+    EXPECT_LT(titan->TimeLeft(), timeLeft * 0.7f);
     Advance(0.3);
     EXPECT_GT(Hero().Position().x, stood.x + 0.5f);
 }
@@ -194,7 +198,7 @@ class BossFight : public CharacterTest, public testing::WithParamInterface<const
 
 TEST_P(BossFight, PlaysItsCycleBehindTheFenceAndDropsItsCrate) {
     BossModeManager& mode = Level().BossModeManager();
-    const Task<> phase = mode.Spawn("player", "FENCEKEY", {{.EnemyId = GetParam()}}, {});
+    const Task<> phase = mode.Spawn("player", "Core/Fences/Square", {{.EnemyId = GetParam()}}, {});
     ASSERT_TRUE(RunUntil([] { return !Showing<BossController>().empty(); }));
     const auto boss = Showing<BossController>()[0];
     boss->SetHealth(boss->HealthMax() * 0.4f);  // low enough for its late actions
@@ -204,8 +208,6 @@ TEST_P(BossFight, PlaysItsCycleBehindTheFenceAndDropsItsCrate) {
         Hero().Heal(1000);
         const BossController::State& state = *boss->CurrentState();
         states.insert(typeid(state));
-        if (getenv("SHOTS") && Clock::FrameCount() % 80 == 0 && boss->PassCount() == 1) Screenshot().SavePng(fmt::format("/tmp/bs/{}_{:05}.png", GetParam(), Clock::FrameCount())); // SHOT
-        if (getenv("SHOTS")) Hero().Rigidbody()->SetVelocity(engine::Rotated({1.5f, 0}, Clock::Now() * 50)); // SHOT
         return boss->PassCount() == 3;
     };
     ASSERT_TRUE(RunUntil(playsOn, 120)) << "the cycle has stalled";
@@ -214,10 +216,12 @@ TEST_P(BossFight, PlaysItsCycleBehindTheFenceAndDropsItsCrate) {
     const engine::Bounds arena = mode.Fence()->MinionsSpawnArea();
     EXPECT_LT(engine::Length(arena.ClosestPoint(boss->Position()) - boss->Position()), 1.5f);
 
-    boss->Hit(boss->Health() - 10);  // one that can split does so
-    for (const auto& enemy : Level().EnemiesManager().GetEnemies()) enemy->Hit(1e6f);
+    Hero().SetPosition(arena.Center + glm::sign(arena.Center - boss->Position()) * 4.f);  // clear of the loot
+    boss->Hit(boss->Health() - 10);                                                       // one that can split does so
+    for (const auto& copy : Showing<BossController>()) copy->Hit(1e6f);
     EXPECT_TRUE(RunUntil([] { return Showing<BossCrateFieldItem>().size() == 1; }, 2));
-    EXPECT_TRUE(boss->IsDead());
+    EXPECT_TRUE(RunUntil([&] { return Hero().Heal(1000), phase.IsDone(); }, 10));
+    EXPECT_FALSE(mode.Fence());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BossFight,

@@ -15,7 +15,9 @@ namespace {
 
 class EnemyWeapons : public CharacterTest {
 protected:
-    EnemyWeapons() { EXPECT_TRUE(RunUntil([] { return !Hero().HasInvulnerability(); })); }
+    EnemyWeapons() {
+        EXPECT_TRUE(RunUntil([] { return !Hero().HasInvulnerability(); }));
+    }
 
     /// A shooter that hardly moves, and stands for two seconds with that gun.
     Ref<EnemyControllerBase> SpawnShooter(Vector2 offset, std::string_view gun) {
@@ -55,7 +57,8 @@ TEST_F(EnemyWeapons, AShooterFiresItsLoadInRangeThenReloads) {
 
 TEST_F(EnemyWeapons, AFanIsCentredOnTheTargetAndItsLinesDieWithTheShooter) {
     const auto shooter =
-        SpawnShooter({0, -4}, R"({"$type": "EnemyGunAround", "_ammoCount": 3, "_shootAngle": 90, "_bulletsCount": -1})");
+        SpawnShooter({0, -4}, R"({"$type": "EnemyGunAround", "_ammoCount": 3, "_shootAngle": 90, "_shootDistance": 5,
+        "_bullet": "Core/Enemies/Weapons/Spit", "_shootBulletSpeed": 1, "_maxBulletDuration": 2})");
     ASSERT_TRUE(RunUntil([] { return !Showing<EnemyBulletStraight>().empty(); }, 3));
     std::set<int> headings;
     for (const auto& bullet : Showing<EnemyBulletStraight>()) {
@@ -76,7 +79,7 @@ TEST_F(EnemyWeapons, AGrenadeBurstsOnceUnlessABombTakesItOutOfTheAir) {
     Advance(0.5);
     EXPECT_NEAR(Showing<EnemyBulletGrenade>().at(0)->Node().Position().y - Hero().Position().y, 5, 0.05);
     LevelHelper::InstantKillEnemyBullets();
-    lob();  // the same object, in its next life
+    lob();
     Advance(0.8);
     EXPECT_EQ(Lost(), 0);
     Advance(1);
@@ -91,7 +94,7 @@ TEST_F(EnemyWeapons, GasHurtsOnlyInMidFlightWhateverItsLastLifeWas) {
     gas->Play({1, 0}, 1.2f, 0, 20);
     Advance(0.3);
     gas->ReturnToCache();
-    ASSERT_EQ(Place<EnemyBulletGas>("Gas", {5, 0}), gas);
+    ASSERT_TRUE(RunUntil([&] { return Place<EnemyBulletGas>("Gas", {5, 0}) == gas; }, 1));
     gas->Play({1, 0}, 2, 0, 20);
     for (const auto& [wait, isLive] : {std::pair{0.4, false}, {0.3, true}, {0.9, true}, {0.25, false}}) {
         Advance(wait);

@@ -195,7 +195,8 @@ std::vector<std::string> BossController::CycleFaults(const ActionCycle& cycle) c
     };
     for (const CycleAction& entry : cycle) {
         const EnemyCycleActionBase* action = entry.get();
-        require(action && action->MinAttempt() <= action->MaxAttempt(), "an action is empty or its attempts are reversed");
+        require(action && action->MinAttempt() <= action->MaxAttempt(),
+                "an action is empty or its attempts are reversed");
         require(!dynamic_cast<const DragShootCycleAction*>(action), "a DragShootCycleAction stalls the boss");
         if (const auto* shoot = dynamic_cast<const ShootCycleAction*>(action)) {
             const EnemyGunBase* gun = FindGun(shoot->GunId);
