@@ -130,6 +130,21 @@ TEST_F(TitanTest, TheRigFacesItsTargetAndWalksBackwardsAwayFromIt) {
     }
 }
 
+TEST_F(TitanTest, BoneOffsetsBlendTheShortWayAndHoldBeyondTheirTable) {
+    PatchTitan(R"({"_skills": [], "_duration": 60})");
+    engine::Assets::Patch("Core/Titan", R"({"children": {"Visual": {
+        "children": {"Probe": {"rotation": 90}},
+        "components": {"TitanVisual": {"_angleOffsets": [{"Bone": "@Visual/Probe", "Offsets":
+            [{"Angle": -40, "Offset": 30}, {"Angle": 0, "Offset": 350}, {"Angle": 40, "Offset": 10}]}]}}}}})");
+    Start();
+    CallTitan();
+    for (const auto& [aim, offset] : {std::pair(20.f, 0.f), {150.f, 5.f}, {80.f, 10.f}, {-60.f, 30.f}}) {
+        Rig().SetTarget(Rig().Body().Position() + engine::ToVector3(engine::Rotated({500, 0}, aim)));
+        Advance(3);
+        EXPECT_NEAR(engine::DeltaAngle(90, Require("Probe").LocalAngle()), offset, 0.1) << "aiming at " << aim;
+    }
+}
+
 TEST_F(TitanTest, GunsTakeTurnsAndASalvoFiresEachLauncherOnlyWhenItIsAskedFor) {
     PatchTitan(R"({"_skills": []})");
     Start();
