@@ -7,6 +7,7 @@
 #include "battle/zones/battle_royale_manager.h"
 #include "characters/boss/boss_behaviours.h"
 #include "characters/boss/boss_controller.h"
+#include "characters/boss/enemy_cycle_action_base.h"
 #include "check.h"
 #include "documents.h"
 #include "engine/assets/load_asset.h"
@@ -132,6 +133,12 @@ private:
         if (bosses.empty()) CheckEnemy(TextOf(node, "_enemyKey"));
         for (const Json& entry : bosses) {
             CheckEnemy(TextOf(entry, "EnemyKey"));
+            const auto boss = InCore<core::BossController>(TextOf(entry, "EnemyKey"));
+            const std::string cycle = TextOf(entry, "Behaviours");
+            if (!boss || cycle.empty()) continue;
+            const auto behaviours = engine::LoadAsset<const core::BossBehaviours>(cycle);
+            for (const std::string& fault : boss->CycleFaults(behaviours->Cycle()))
+                Require(false, "{}: {}", cycle, fault);
         }
 
         const std::string key = TextOf(node, "_fenceKey");
