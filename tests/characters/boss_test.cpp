@@ -99,6 +99,29 @@ TEST_F(Boss, AChargeGoesWhereItsLineStoppedAndShootsToTheSides) {
     for (const auto& bullet : Showing<EnemyBulletStraight>()) EXPECT_NEAR(std::abs(bullet->Node().Up().x), 1, 0.01);
 }
 
+TEST_F(Boss, AChargeShootsNoMoreOnceItHasTouchedTheFence) {
+    const auto boss = SpawnBoss(Charge);
+    ASSERT_TRUE(Reaches<DragState>(boss));
+    Spawn(R"({"layer": "Fence", "scale": [20, 1], "components": {"BoxCollider": {}}})")
+        ->SetPosition(boss->Position() + Vector3(0, -1.6f, 0));
+    ASSERT_TRUE(Reaches<AfterDragState>(boss));
+    EXPECT_EQ(Showing<EnemyBulletStraight>().size(), 2u);
+}
+
+TEST_F(Boss, CyclesThatWouldStallItAreFoundFaulty) {
+    const auto boss = SpawnBoss(Charge);
+    int count = 0;
+    for (const char* action :
+         {R"({"$type": "DragShootCycleAction"})", R"({"$type": "ShootCycleAction", "GunId": "Unknown", "Duration": 1})",
+          R"({"$type": "DragCycleAction", "ShootWhileDashing": true, "GunId": "Ring"})"}) {
+        const std::string key = fmt::format("Cycle{}", ++count);
+        engine::Assets::Provide(key, fmt::format(R"({{"$type": "BossBehaviours", "_cycle": [
+            {{"$type": "RandomCycleAction", "_variants": [{}, {}]}}]}})",
+                                                 Charge, action));
+        EXPECT_EQ(boss->CycleFaults(engine::LoadAsset<BossBehaviours>(key)->Cycle()).size(), 1u) << action;
+    }
+}
+
 TEST_F(Boss, AChargeHomesInOnTheTitanAndEndsInARam) {
     Await(Level().SwitchPlayerMode(PlayerMode::Titan));
     const auto boss = SpawnBoss(Charge);
