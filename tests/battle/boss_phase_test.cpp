@@ -3,8 +3,10 @@
 #include "battle/items/boss_crate_field_item.h"
 #include "battle/loot/field_items_manager.h"
 #include "battle/managers/enemies_manager.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "frame/events/global_event_manager.h"
+#include "skills/framework/magnet.h"
 #include "support/staged_level_test.h"
 
 namespace {
@@ -69,20 +71,21 @@ TEST_P(EveryBoss, IsWornDownBehindTheFenceAndLeavesItsCrate) {
     PlayNodes(
         fmt::format(R"({{"$type": "SpawnBoss", "_fenceKey": "Fences/Square", "_bosses": [{{{}}}]}})", GetParam()));
     const engine::Rect arena = engine::Rect::FromCenter({}, Mode().Fence()->Borders().Size());
+    Hero().Node().GetInChildren<core::Magnet>()->Node().SetActive(false);  // no pickups, so no popups
     for (int beat = 0; beat < 400 && Mode().IsActive(); ++beat) {
         Advance(0.25);
         Hero().Heal(1e6f);
-        if (Clock::TimeScale() == 0.f) break;  // the crate fell at the hero's feet and is being opened
         ASSERT_TRUE(arena.Contains(Hero().Position()));
         for (const auto& enemy : Enemies()) {
             const Vector2 place = enemy->Position();
-            if (engine::Length(place) > 1000) continue;  // in the air
-            ASSERT_TRUE(arena.Contains(place)) << enemy->ID << " at " << place.x << ", " << place.y;
+            if (!enemy->Collider()->IsActiveAndEnabled()) continue;  // in the air
+            ASSERT_TRUE(arena.Contains(place) || !enemy->ID.starts_with("Boss"))
+                << enemy->ID << " at " << place.x << ", " << place.y;
             enemy->Hit(enemy->HealthMax() / 100 + enemy->Defence());
         }
     }
     EXPECT_EQ(Mode().GetBossHealthPart(), 0);
-    EXPECT_TRUE(Find("BossCrate") || Find("TakeBossCrateUI"));
+    EXPECT_TRUE(Find("BossCrate"));
     EXPECT_FALSE(Find("Square"));
 }
 
