@@ -18,8 +18,8 @@ protected:
             {"ID": "Dummy", "_healthMaxBase": 100000, "_speed": 0}}})");
     }
 
-    void StartUnarmed() {
-        StartLevel();
+    void StartUnarmed(configs::HeroId hero = configs::HeroId::Rifleman) {
+        StartLevel({.Hero = hero});
         for (const core::SkillId id : Skills().GetAllUpgradeableAddedSkills()) Skills().RemoveSkill(id);
         Advance(1);  // the first shot is under way
     }
