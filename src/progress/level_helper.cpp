@@ -13,10 +13,15 @@ pp::LevelStatus LevelHelper::GetLevelStatus(int id) {
     return level->IsComplete() ? pp::LevelStatus::Complete : pp::LevelStatus::Current;
 }
 
-int LevelHelper::GetCurrentLevelId() {
+std::optional<int> LevelHelper::FindCurrentLevelId() {
     for (const int id : GameSession::Configs().AllLevelsConfig().GetAllLevelIds()) {
         if (GetLevelStatus(id) == pp::LevelStatus::Current) return id;
     }
+    return std::nullopt;
+}
+
+int LevelHelper::GetCurrentLevelId() {
+    if (const auto id = FindCurrentLevelId()) return *id;
     engine::LogError("Current level not found");
     return 0;
 }

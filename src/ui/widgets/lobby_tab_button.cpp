@@ -24,7 +24,9 @@ void LobbyTabButton::SetSelectState(bool select) {
     // A quick second choice takes over from the first, which would otherwise show its label late.
     engine::Tween::KillAllOf(icon);
     engine::TweenScale(icon, Vector3(select ? _selectScale : _unselectScale), _animateTime);
-    engine::TweenPosition(icon, engine::Axis::Y, UpPositions[look]->Position().y, _animateTime / 2)
+    // In the parent's space, since the whole bar may be sliding in.
+    const float height = icon.Parent()->InverseTransformPoint(UpPositions[look]->Position()).y;
+    engine::TweenLocalPosition(icon, engine::Axis::Y, height, _animateTime / 2)
         .OnComplete({this, [this, select] { SetLabelActive(select); }});
     TweenWidth(select ? _selectTabValue : _unselectTabValue);
     engine::TweenScale(Node(), Vector3(1), _animateTime / 2);
