@@ -14,7 +14,8 @@ void OpenBankBtn::OnCreated() {
 }
 
 void OpenBankBtn::OnOpenBank() {
-    events::GlobalEventManager::Publish(events::OpenBankEvent{BankSourceType::LobbyCurrencyPanel, _bankGroupId, {}, {}});
+    events::GlobalEventManager::Publish(
+        events::OpenBankEvent{BankSourceType::LobbyCurrencyPanel, _bankGroupId, {}, {}});
 }
 
 }  // namespace lobby

@@ -28,6 +28,9 @@ public:
         return HasAction(typeid(T));
     }
 
+    /// Whether an action is running.
+    bool IsBusy() const { return static_cast<bool>(_currentAction); }
+
     void Dispose() override;
 
 protected:

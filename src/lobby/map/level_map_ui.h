@@ -72,8 +72,8 @@ private:
 
     Ref<SagaMapController> _mapController;
     bool _isZoomedIn = false;
-    ENGINE_FIELDS(LevelMapUI, UiBase, _startBtn, _startPrice, _zoomOutBtn, _zoomBtnSmall, _settingsBtn, _name, _description, _task0,
-                  _task1, _task2, _selectedHeroBtn, _animator)
+    ENGINE_FIELDS(LevelMapUI, UiBase, _startBtn, _startPrice, _zoomOutBtn, _zoomBtnSmall, _settingsBtn, _name,
+                  _description, _task0, _task1, _task2, _selectedHeroBtn, _animator)
 };
 
 }  // namespace lobby

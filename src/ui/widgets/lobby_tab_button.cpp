@@ -26,8 +26,9 @@ void LobbyTabButton::SetSelectState(bool select) {
     engine::TweenScale(icon, Vector3(select ? _selectScale : _unselectScale), _animateTime);
     // In the parent's space, since the whole bar may be sliding in.
     const float height = icon.Parent()->InverseTransformPoint(UpPositions[look]->Position()).y;
-    engine::TweenLocalPosition(icon, engine::Axis::Y, height, _animateTime / 2)
-        .OnComplete({this, [this, select] { SetLabelActive(select); }});
+    engine::TweenLocalPosition(icon, engine::Axis::Y, height, _animateTime / 2).OnComplete({this, [this, select] {
+                                                                                                SetLabelActive(select);
+                                                                                            }});
     TweenWidth(select ? _selectTabValue : _unselectTabValue);
     engine::TweenScale(Node(), Vector3(1), _animateTime / 2);
 }
