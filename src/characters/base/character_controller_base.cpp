@@ -17,6 +17,7 @@
 #include "engine/tasks/waits.h"
 #include "frame/services/log.h"
 #include "scenarios/level_director.h"
+#include "skills/framework/skill_helper.h"
 
 namespace core {
 
@@ -27,6 +28,9 @@ namespace {
 constexpr float MaxDamage = 2147483648.f;
 constexpr float DamageTextInterval = 0.2f;
 constexpr float DamageTextMemory = 0.75f;  // damage that no number has shown by then is forgotten
+constexpr float WoundInterval = 0.5f;
+constexpr float WoundSplashScale = 2.f;
+constexpr float WoundTextDrop = 1.2f;
 
 }  // namespace
 
@@ -173,6 +177,13 @@ void CharacterControllerBase::ShowAccumulatedDamage(float val, Vector2 horizonta
     const Vector3 offset{engine::GlobalRandom::Range(horizontalRange.x, horizontalRange.y),
                          engine::GlobalRandom::Range(verticalRange.x, verticalRange.y), 0.f};
     ShowDamageText(Position() + offset, std::exchange(_hitAccumulator, 0.f));
+}
+
+void CharacterControllerBase::ShowWound(float val) {
+    if (Clock::Now() - _lastDamageFxTime <= WoundInterval) return;
+    _lastDamageFxTime = Clock::Now();
+    ShowDamageText(Position() - Vector3(0.f, WoundTextDrop, 0.f), val);
+    SkillHelper::ShowPlayerHitFx(Position(), WoundSplashScale);
 }
 
 void CharacterControllerBase::SetLookDirection(bool right) {

@@ -155,6 +155,8 @@ protected:
     static void ShowDamageText(Vector3 position, float damage);
     /// Sums rapid hits into one such number, shown at a random offset within the two ranges.
     void ShowAccumulatedDamage(float val, Vector2 horizontalRange, Vector2 verticalRange);
+    /// The number and the splash of a hit on the hero or an ally; rapid hits show only the first.
+    void ShowWound(float val);
 
     std::string _actorId;
     Ref<engine::Image> _healthBar;

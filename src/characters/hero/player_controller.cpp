@@ -14,7 +14,6 @@
 #include "skills/economy/skill_manager.h"
 #include "skills/framework/magnet.h"
 #include "skills/framework/player_stats_manager.h"
-#include "skills/framework/skill_helper.h"
 #include "skills/framework/skills.h"
 #include "ui/effects/sprite_animator.h"
 #include "ui/windows/hero_bubble_ui.h"
@@ -27,9 +26,6 @@ namespace {
 
 constexpr float WalkAnimationSpeed = 2.f;
 constexpr float FacingLockSeconds = 1.f;
-constexpr float HitFxInterval = 0.5f;
-constexpr float HitSplashScale = 2.f;
-constexpr float DamageTextDrop = 1.2f;
 
 }  // namespace
 
@@ -145,11 +141,7 @@ void PlayerController::TurnToTarget(Vector3 target) {
 
 void PlayerController::OnHit(float val, Ref<CharacterControllerBase> damageDealer, DamageType damageType) {
     _onHitAction.Emit(damageType, damageDealer, val);
-    if (Clock::Now() - _lastDamageFxTime > HitFxInterval) {
-        _lastDamageFxTime = Clock::Now();
-        ShowDamageText(Position() - Vector3(0.f, DamageTextDrop, 0.f), val);
-        SkillHelper::ShowPlayerHitFx(Position(), HitSplashScale);
-    }
+    ShowWound(val);
     helpers::Vibration::VibratePop();
 }
 
