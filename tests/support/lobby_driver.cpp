@@ -106,7 +106,9 @@ std::string LobbyDriver::TextAt(std::string_view path) {
 bool LobbyDriver::CanTap(std::string_view path) {
     const Ref<SceneObject> button = Find(path);
     if (!button || !button->Get<engine::Pressable>()->IsInteractable()) return false;
-    const Ref<SceneObject> hit = engine::Picker::PickTopmost(ScreenPointOf(*button));
+    const Vector2 point = ScreenPointOf(*button);
+    if (!engine::Rect::FromCorners({0, 0}, engine::Screen::Size()).Contains(point)) return false;
+    const Ref<SceneObject> hit = engine::Picker::PickTopmost(point);
     return hit && hit->IsInside(*button);
 }
 
