@@ -4,21 +4,17 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
-#include "support/battle_test.h"
+#include "support/staged_level_test.h"
 
 /// A level with an unarmed hero at the origin, and allies or turrets built into its scene.
-class AllyTest : public support::BattleTest {
+class AllyTest : public support::StagedLevelTest {
 protected:
     using Enemy = Ref<core::EnemyControllerBase>;
 
     /// `children` are the nodes to add to the scene, and `script` the steps that the scenario begins with.
     void Start(std::string_view children, std::string_view script = "") {
-        engine::Assets::Patch("Levels/0/Scene", fmt::format(R"({{"children": {{{}}}}})", children));
-        const std::string scenario = fmt::format(
-            R"({{"$type": "LevelScenario", "_root": {{"$type": "Sequence", "Children": [{}{}
-                {{"$type": "Delay", "_delay": 3600}}]}}}})",
-            script, script.empty() ? "" : ",");
-        StartLevel({.Scenario = scenario, .Armed = false});
+        Furnish(fmt::format("{{{}}}", children));
+        script.empty() ? Play() : PlayNodes(script);
     }
 
     /// An enemy that stands still and drops nothing.

@@ -142,4 +142,55 @@ TEST_F(AllyTest, BusBlowsUpThreeTimesHarmlessly) {
     EXPECT_EQ(Lost(bystander), 0);
 }
 
+// The examples of docs/levels.md.
+constexpr auto EscortScene = R"({"Bus": {"extends": "Core/Allies/Bus", "position": [2.5, 0], "rotation": 90},
+     "Road": {"extends": "Core/Allies/Path", "position": [2.5, 0], "components": {
+       "LevelScenarioActor": {"_name": "Road"}, "PathSpline": {"_points": [[0, 0], [0, 8], [6, 16], [6, 24]]}}},
+     "Gate": {"extends": "Core/Allies/Destination", "position": [8.5, 24]}})";
+constexpr auto EscortScenario =
+    R"({"$type": "LevelScenario", "_requiredGoals": [{"_id": "Victory", "_uniqueId": "victory"}],
+     "_root": {"$type": "Sequence", "Children": [
+       {"$type": "ActorHealthBar", "_actorId": "Bus"},
+       {"$type": "SetEnemyTargets", "_actors": ["Bus"], "_maxDistanceToPlayer": 3},
+       {"$type": "SetSpawnRate", "_enemyWeights": [{"EnemyID": "Grub", "Weight": 20}]},
+       {"$type": "AllyBehaviours", "_actorId": "Bus",
+        "_add": [{"$type": "PathFollowingBehaviour", "_pathActor": "Road", "_arrivingRadius": 2}]},
+       {"$type": "TriggerEvents", "_children": [
+         {"Trigger": {"Id": "died", "Actor": "Bus", "Mode": ["Optional"]}, "Event": {"$type": "Sequence", "Children": [
+           {"$type": "Delay", "_delay": 3}, {"$type": "SetResult", "_result": "Failure"}]}},
+         {"Trigger": {"Id": "arrived", "Actor": "Destination"}, "Event": {"$type": "AllyBehaviours", "_actorId": "Bus",
+          "_options": ["Remove"], "_remove": [{"$type": "PathFollowingBehaviour"}]}}]},
+       {"$type": "SetGoalStatus", "_goal": "victory"}]}})";
+
+TEST_F(AllyTest, AnEscortIsWonWhenTheBusGetsThroughTheHordeAndPastACrate) {
+    Furnish(EscortScene);
+    Furnish(R"({"Bus": {"components": {"AllyVehicleController": {"_healthMax": 100000}}},
+        "Block": {"extends": "Core/Props/Barricade", "position": [2.5, 5],
+        "components": {"DestructibleObject": {"_healthMax": 30}}}})");
+    Play(EscortScenario);
+    Hero().SetDeactivated(true);
+    for (float y = 8; y < 20; ++y) SpawnEnemy("Brute", {y / 2 - 4, y});
+    EXPECT_EQ(Outcome(60), core::Core::Status::Won);
+    EXPECT_LT(Ally().Health(), Ally().HealthMax());
+}
+
+TEST_F(AllyTest, AnEscortIsLostWithTheBus) {
+    Furnish(EscortScene);
+    Play(EscortScenario);
+    Ally().Hit(1e6f);
+    EXPECT_EQ(Outcome(4), core::Core::Status::Defeat);
+}
+
+TEST_F(AllyTest, AScoutJoinsWhenTheTurretIsCharged) {
+    Furnish(
+        R"({"Scout": {"extends": "Core/Allies/Soldier", "position": [0, 5], "components": {"AllyController": {"_actorId": "Scout"}}},
+     "Post": {"extends": "Core/Turrets/Laser", "position": [3, 0],
+              "children": {"Zone": {"components": {"ActivationZone": {"_name": "Post"}}}}}})");
+    PlayNodes(R"({"$type": "TriggerEvents", "_children": [{"Trigger": {"Id": "charged", "Actor": "Post"},
+      "Event": {"$type": "AllyBehaviours", "_actorId": "Scout", "_add": [{"$type": "ActorFollowingBehaviour"}]}}]})");
+    EXPECT_EQ(Ally().MoveToTarget, 0);
+    PutHero({1.6f, 0});
+    EXPECT_TRUE(RunUntil([] { return Distance(Ally(), {1.6f, 0}) < 1.5f; }, 8));
+}
+
 }  // namespace
