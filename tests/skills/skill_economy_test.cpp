@@ -15,6 +15,7 @@
 #include "skills/economy/select_skill_ui.h"
 #include "skills/framework/skill_config_base.h"
 #include "skills/skills_fixture.h"
+#include "support/lobby_driver.h"
 #include "ui/localization/language.h"
 #include "ui/ui_manager.h"
 
@@ -160,7 +161,7 @@ TEST_F(SkillEconomyTest, ReRollsGrowDearerThroughTheLevelAndAreLimitedToTwoAPick
 
     Tap("Reroll");
     LeaveLevel();
-    EXPECT_FALSE(GameSession::UiManager().IsInputBlockedByUi());
+    EXPECT_TRUE(support::LobbyDriver::CanTap("LevelMapUI/Start"));
 }
 
 TEST_F(SkillEconomyTest, AReRollThatCannotBePaidAsksForTheBankAndCostsNothing) {
