@@ -7,7 +7,6 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -31,6 +30,14 @@ Picture Display::Capture(const Camera& camera, Vector2Int size) {
     _painter.Begin({0, 0, size.x, size.y}, Color::Clear);
     DrawView(&camera);
     return target.Read();
+}
+
+void Display::DrawUnseen() {
+    const Vector2Int size{Screen::Width(), Screen::Height()};
+    if (!_unseen || _unseen->Size() != size) _unseen.emplace(size);
+    _unseen->Bind();
+    DrawScene({0, 0, size.x, size.y});
+    Painter::Finish();
 }
 
 void Display::DrawScene(const PixelRect& view) {

@@ -8,6 +8,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
+#include "engine/render/render_target.h"
 
 namespace engine {
 
@@ -25,6 +26,8 @@ public:
     Picture Capture();
     /// What one camera would see on a screen of that size, over a see-through background.
     Picture Capture(const Camera& camera, Vector2Int size);
+    /// Does the work of showing a frame, and waits for it, without a window.
+    void DrawUnseen();
     /// Of the last picture drawn.
     int DrawCalls() const { return _painter.DrawCalls(); }
 
@@ -34,6 +37,7 @@ private:
 
     engine::Window _window;
     Painter _painter;
+    std::optional<RenderTarget> _unseen;
     DrawOrder _order;
     Batcher _batcher;
     std::shared_ptr<const Material> _defaultMaterial;

@@ -141,6 +141,10 @@ void Painter::Paint(const Batcher& batcher) {
     ApplyBlend(BlendMode::Alpha);
 }
 
+void Painter::Finish() {
+    glFinish();
+}
+
 void Painter::Upload(const Batcher& batcher) {
     _indices.clear();
     for (const Batcher::Batch& batch : batcher.Batches()) {

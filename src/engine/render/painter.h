@@ -19,6 +19,8 @@ public:
     void Begin(const PixelRect& view, Color around);
     void Clear(Color color);
     void Paint(const Batcher& batcher);
+    /// Waits until the driver has drawn all that it was given.
+    static void Finish();
     /// Since Begin.
     int DrawCalls() const { return _drawCalls; }
 
