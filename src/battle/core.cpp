@@ -1,6 +1,7 @@
 #include "battle/core.h"
 
 #include "battle/boss/boss_mode_manager.h"
+#include "lobby/bank/bank_ui.h"
 #include "battle/camera/camera_follow.h"
 #include "battle/core_constants.h"
 #include "battle/core_events.h"
@@ -77,6 +78,7 @@ Core::Core(const CoreContext& context, configs::HeroStats heroInitialStats, conf
     _systems = std::make_unique<Systems>(context.LevelId);
     instance = this;
     CreateManagers();
+    GlobalEventManager::Subscribe<events::OpenBankEvent>(*this);
     AnalyticsHelper::SetFightSource(this);
     _realtimeSecondsOfStart = Clock::RealNow();
 }
@@ -260,6 +262,8 @@ void Core::GameFinishedPlayerWin() {
     PublishStatistics();
 }
 
+void Core::OnEvent(const events::OpenBankEvent& event) { GameSession::UiManager().GetOrCreateUiAsync<lobby::BankUI>(lobby::BankUIModel(event)).Forget(); }
+
 void Core::PublishStatistics() const {
     GlobalEventManager::Publish(
         events::ApplyCoreStatisticsEvent{_context.HeroConfig->Id(), GameStatisticsManager().GetKilledEnemies()});
@@ -349,6 +353,7 @@ void Core::Dispose() {
     PauseManager().Dispose();
     if (_coreUI) _coreUI->CloseUI();
     for (const std::string_view popup : LevelPopups::All) GameSession::UiManager().CloseUi(popup);
+    for (const char* opened : {"BankUI", "BuyEnergyUI"}) GameSession::UiManager().CloseUi(opened);  // by those popups
     for (const auto& pooled : engine::Scene::FindAll<pooling::ReusableObject>()) pooled->Node().Destroy();
     GlobalEventManager::Unsubscribe(*this);
 }

@@ -1,5 +1,7 @@
 #include "battle/ui/pre_defeat_ui.h"
 
+#include "lobby/bank/bank_ui.h"
+#include "ui/ui_manager.h"
 #include "battle/core.h"
 #include "battle/managers/recover_manager.h"
 #include "battle/ui/timeline_progress_bar.h"
@@ -63,10 +65,13 @@ void PreDefeatUI::OnBuy() {
     const BuyRecoverCommand purchase(_recoverPrice);
     if (purchase.Check()) return Revive();
     CancelTimerCountdown();
-    events::GlobalEventManager::Publish(events::OpenBankEvent{lobby::BankSourceType::PreDefeat,
+    lobby::BankUIModel bank(events::OpenBankEvent{lobby::BankSourceType::PreDefeat,
                                                               lobby::BankGroupId::Crystals,
                                                               engine::Unowned([purchase] { return purchase.Check(); }),
                                                               {this, &PreDefeatUI::OnBankClosed}});
+    bank.TweenInOnStart = false;
+    bank.NeedPurchaseCompleteUI = false;
+    GameSession::UiManager().GetOrCreateUiAsync<lobby::BankUI>(bank).Forget();
 }
 
 void PreDefeatUI::OnBankClosed() {

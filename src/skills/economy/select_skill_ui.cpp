@@ -1,5 +1,7 @@
 #include "skills/economy/select_skill_ui.h"
 
+#include "lobby/bank/bank_ui.h"
+#include "ui/ui_manager.h"
 #include "battle/core.h"
 #include "battle/core_constants.h"
 #include "characters/hero/player_controller.h"
@@ -100,12 +102,14 @@ void SelectSkillUI::InitChangeBtn() {
 void SelectSkillUI::OnChangeClick() {
     const Price price = Core::Instance().SkillManager().GetPriceForSkillChange();
     if (TryChangeSkills(price)) return;
-    events::GlobalEventManager::Publish(events::OpenBankEvent{
+    lobby::BankUIModel bank(events::OpenBankEvent{
         .Source = lobby::BankSourceType::SelectSkill,
         .GroupId = lobby::BankGroupId::Crystals,
         .CheckAutoCompleteBank = {this, [price] { return ChangeSkillsCommand(price).Check(); }},
         .OnBankClose = {this, [this, price] { TryChangeSkills(price); }},
     });
+    bank.NeedPurchaseCompleteUI = false;
+    GameSession::UiManager().GetOrCreateUiAsync<lobby::BankUI>(bank).Forget();
 }
 
 bool SelectSkillUI::TryChangeSkills(const Price& price) {
