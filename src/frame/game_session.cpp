@@ -1,5 +1,6 @@
 #include "frame/game_session.h"
 
+#include "lobby/tutorial/tutorial_manager.h"
 #include "frame/configs/configs.h"
 #include "frame/fsm/fsm.h"
 #include "frame/queue/lobby_action_queue_manager.h"
@@ -98,6 +99,7 @@ void GameSession::OnPlayerProgressLoaded(std::shared_ptr<pp::PlayerProgress> pla
 }
 
 void GameSession::InitializeManagersWithPPDependency() {
+    Instance()._managers.Add(Make<lobby::TutorialManager>());
     Instance()._managers.Add(Make<managers::QuestManager>());
 }
 

@@ -83,4 +83,11 @@ bool HeroesHelper::IsHeroUpgradeAvailable(HeroId heroId) {
     return grade && HeroGradeUpCommand(heroId, grade->UpgradePrice()).Check();
 }
 
+std::optional<configs::HeroId> HeroesHelper::FindPurchasableHero() {
+for (const configs::HeroConfig& hero : GameSession::Configs().AllHeroes().Heroes()) {
+if (command_processor::PurchaseUnlockHeroCommand(hero.Id()).Check()) return hero.Id();
+}
+return std::nullopt;
+}
+
 }  // namespace helpers

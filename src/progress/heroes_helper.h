@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "frame/configs/hero_config.h"
@@ -25,6 +26,8 @@ struct HeroesHelper final {
     static const configs::HeroGradeConfig* GetNextGrade(configs::HeroId heroId);
     /// Whether the player can pay for the hero's next step, be that the unlock, a level or a grade.
     static bool IsHeroUpgradeAvailable(configs::HeroId heroId);
+    /// The first locked hero whose unlock the player can pay for.
+    static std::optional<configs::HeroId> FindPurchasableHero();
 
     static const std::string& GetUnlockHeroRewardName(configs::HeroId heroId) {
         return GetHeroConfig(heroId).UnlockRewardName();

@@ -35,12 +35,7 @@ constexpr int Placeholders = 8;
 const pp::IHeroesState& Heroes() { return GameSession::PlayerProgress().HeroesState(); }
 
 /// A hero that can be bought right now comes before the selected one.
-HeroId StartingHero() {
-for (const HeroConfig& hero : GameSession::Configs().AllHeroes().Heroes()) {
-if (PurchaseUnlockHeroCommand(hero.Id()).Check()) return hero.Id();
-}
-return Heroes().CurrentHeroId();
-}
+HeroId StartingHero() { return HeroesHelper::FindPurchasableHero().value_or(Heroes().CurrentHeroId()); }
 
 CompoundPrice Without(const CompoundPrice& price, configs::ItemId item) {
 CompoundPrice rest;

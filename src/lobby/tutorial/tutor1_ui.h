@@ -1,0 +1,18 @@
+#pragma once
+
+
+#include "lobby/tutorial/tutor_step_masked_base.h"
+
+namespace lobby {
+
+/// The overlay that shows how to start the first level.
+class Tutor1UI final : public TutorUIBase {
+public:
+std::string_view ID() const override { return "1"; }
+};
+
+class Tutor1Step1 final : public TutorStepMaskedBase {
+Task<> Enable(Ref<TutorUIBase> root) override;
+};
+
+}  // namespace lobby
