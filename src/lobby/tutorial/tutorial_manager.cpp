@@ -29,8 +29,6 @@ TryAddTutorAction(Make<Tutor3Action>());
 
 bool TutorialManager::TryAddTutorAction(engine::Owned<managers::BaseQueueAction> action) {
 if (!action->CheckPrecondition()) return false;
-// A tutorial may be offered during a level, and ends only after the lobby visit in which it runs.
-action->BelongTo(TaskScope::WholeRun());
 GameSession::GetManager<managers::LobbyActionQueueManager>().AddAction(std::move(action), true);
 return true;
 }
