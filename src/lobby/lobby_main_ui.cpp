@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lobby/heroes/heroes_ui.h"
+#include "lobby/bank/bank_ui.h"
 #include "engine/animation/state_graph.h"
 #include "engine/core/log.h"
 #include "engine/core/register.h"
@@ -61,7 +63,9 @@ Task<> LobbyMainUI::CreateUI(Ref<UniversalButton> btn, std::shared_ptr<ui::UIMod
 
 Task<> LobbyMainUI::CreateTabs() {
     std::vector<Task<>> tabs;
+    tabs.push_back(CreateUI<HeroesUI>(_charactersBtn));
     tabs.push_back(CreateUI<LevelMapUI>(_startLevelBtn));
+    tabs.push_back(CreateUI<BankUI>(_bankBtn, std::make_shared<BankUIModel>()));
     tabs.push_back(CreateUI<QuestUI>(_questsBtn));
     return engine::WhenAll(std::move(tabs));
 }
