@@ -1,5 +1,6 @@
 #include "support/game_driver.h"
 
+#include "progress/commands/settings_commands.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "frame/fsm/lobby_state.h"
@@ -40,6 +41,10 @@ void GameDriver::Reboot() {
 
 void GameDriver::AwaitLobby() {
     Expect("the lobby", IsIn<fsm::LobbyState>);
+}
+
+void GameDriver::SkipTutorials(std::initializer_list<const char*> ids) {
+for (const char* id : ids) command_processor::CompleteTutorCommand(id).TryExecute();
 }
 
 void GameDriver::GrantItem(configs::ItemId item, int count) {

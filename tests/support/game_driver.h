@@ -26,6 +26,8 @@ public:
     }
     /// Throws, with the logged errors, when the lobby is not reached.
     void AwaitLobby();
+    /// Marks those tutorials as done. Call it straight after booting, before one of them has begun.
+    static void SkipTutorials(std::initializer_list<const char*> ids = {"1", "2", "3", "4"});
     /// Adds to the player's items, through a command as the game would.
     static void GrantItem(configs::ItemId item, int count);
 

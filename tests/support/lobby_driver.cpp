@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "lobby/tutorial/tutor_step_masked_base.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/picker.h"
 #include "engine/canvas/pressable.h"
@@ -24,6 +25,14 @@ constexpr double BetweenTaps = 0.15;
 /// The buttons that take the lobby's queue on, the topmost screen's first.
 constexpr std::string_view QueueButtons[] = {"ClaimRewardUI/Take", "DailyBonusUI/Claim"};
 
+bool CanTapButton(SceneObject& button) {
+    if (!button.IsActiveInHierarchy() || !button.GetInChildren<engine::Pressable>()->IsInteractable()) return false;
+    const Vector2 point = Harness::ScreenPointOf(button);
+    if (!engine::Rect::FromCorners({0, 0}, engine::Screen::Size()).Contains(point)) return false;
+    const Ref<SceneObject> hit = engine::Picker::PickTopmost(point);
+    return hit && hit->IsInside(button);
+}
+
 }  // namespace
 
 void LobbyDriver::BootAndConsent() {
@@ -38,8 +47,14 @@ std::vector<std::string> LobbyDriver::SettleLobby() {
     std::vector<std::string> popups;
     Ref<SceneObject> lastTapped;
     while (true) {
-        Expect("the lobby's queue", [&] { return !queue.IsBusy() || nextButton() != std::end(QueueButtons); });
-        if (!queue.IsBusy()) return popups;
+        Expect("the lobby's queue", [&] { return !queue.IsBusy() || TutorialTarget() || nextButton() != std::end(QueueButtons); });
+        if (!queue.IsBusy() || Find("Tutor1UI")) return popups;
+        if (const Ref<SceneObject> target = TutorialTarget()) {
+            Expect("a tutorial's button", [&] { return !target || target != TutorialTarget() || CanTapButton(*target); });
+            if (target && target == TutorialTarget()) Tap(*target);
+            Advance(BetweenTaps);
+            continue;
+        }
         const std::string_view path = *nextButton();
         // A popup may ignore taps while it presents something.
         const std::string_view popup = path.substr(0, path.find('/'));
@@ -105,11 +120,12 @@ std::string LobbyDriver::TextAt(std::string_view path) {
 
 bool LobbyDriver::CanTap(std::string_view path) {
     const Ref<SceneObject> button = Find(path);
-    if (!button || !button->Get<engine::Pressable>()->IsInteractable()) return false;
-    const Vector2 point = ScreenPointOf(*button);
-    if (!engine::Rect::FromCorners({0, 0}, engine::Screen::Size()).Contains(point)) return false;
-    const Ref<SceneObject> hit = engine::Picker::PickTopmost(point);
-    return hit && hit->IsInside(*button);
+    return button && CanTapButton(*button);
+}
+
+Ref<SceneObject> LobbyDriver::TutorialTarget() {
+    const auto step = engine::Scene::FindFirst<lobby::TutorStepMaskedBase>();
+    return step ? step->LiftedTarget() : nullptr;
 }
 
 }  // namespace support

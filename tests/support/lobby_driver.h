@@ -15,8 +15,12 @@ public:
 
     /// Launches on a data folder without consent, gives it, and runs until the lobby is entered.
     void BootAndConsent();
-    /// Sits through all that the lobby has queued and closes its popups. Gives their names in order.
+    /// Sits through all that the lobby has queued and closes its popups. Gives their names in order. It follows
+    /// tutorials too, but stops at the one that asks for the level to be started.
     std::vector<std::string> SettleLobby();
+
+    /// The button that a tutorial has lifted above its veil, if any.
+    static Ref<SceneObject> TutorialTarget();
 
     /// Runs until the button is there, uncovered and enabled, and then taps it.
     void TapWhenReady(std::string_view path);

@@ -56,6 +56,8 @@ _additionalCanvas->SetSortingOrder(order);
 _additionalRaycaster = target.Add<engine::CanvasPicker>();
 }
 
+Ref<SceneObject> TutorStepMaskedBase::LiftedTarget() const { return _additionalCanvas ? &_additionalCanvas->Node() : nullptr; }
+
 void TutorStepMaskedBase::Disable() {
 if (_additionalRaycaster) _additionalRaycaster->Destroy();
 if (_additionalCanvas) _additionalCanvas->Destroy();

@@ -21,6 +21,9 @@ class TutorStepMaskedBase : public StepBase {
 public:
 static constexpr Color BlackVeilColor{0.f, 0.f, 0.f, 0.5f};
 
+/// None until the target has been lifted, and again once the step is hidden.
+Ref<SceneObject> LiftedTarget() const;
+
 void Disable() override;
 void OnCreated() override;
 void OnDisabled() override;

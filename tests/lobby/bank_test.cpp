@@ -1,0 +1,92 @@
+#include "battle/core_constants.h"
+#include "engine/canvas/label.h"
+#include "engine/core/clock.h"
+#include "frame/configs/bank_config.h"
+#include "frame/configs/configs.h"
+#include "lobby/meta_fixture.h"
+#include "progress/gacha/gachas_config.h"
+#include "progress/rewards.h"
+#include "ui/widgets/reward_slot.h"
+
+namespace lobby {
+namespace {
+
+using configs::ItemId;
+
+struct Bank : MetaTest {
+    static int Crystals() { return Owned(ItemId::crystal); }
+    void Confirm() { TapWhenReady("CommonMessageUI/Buttons/Green"); }
+};
+
+TEST_F(Bank, AChestsPopupShowsWhatWasSavedAndKeysGoBeforeCrystals) {
+    BootPastTutorials();
+    SetOwned(ItemId::crystal, 1000);
+    SetOwned(ItemId::GachaKeyHero, 1);
+    const configs::GachaConfig& chest = GameSession::Configs().GachasConfig().GetAll().back();
+    OpenTab("Bank");
+
+    for (const int price : {0, chest.PriceInCrystals()}) {
+        const int crystals = Crystals();
+        std::vector<std::pair<ItemId, int>> before;
+        for (const auto& reward : chest.CalculateReward()) {
+            const ItemId item = dynamic_cast<const command_processor::RewardItem&>(*reward).ItemId();
+            before.emplace_back(item, Owned(item));
+        }
+        TapWhenReady("BankUI/hero/Open");
+        Confirm();
+        Advance(3);
+        const auto slots = Require("GachaClaimRewardUI").GetAllInChildren<ui::RewardSlot>();
+        ASSERT_EQ(slots.size(), before.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ(slots[i]->Node().Find("Label")->Get<engine::Label>()->Text(), std::to_string(Owned(before[i].first) - before[i].second));
+        }
+        EXPECT_EQ(Crystals(), crystals - price);
+        TapWhenReady("GachaClaimRewardUI/Take");
+    }
+}
+
+TEST_F(Bank, APackThatCostsTooMuchLeadsToTheFreeCrystalsWhichComeOnceADay) {
+    BootPastTutorials();
+    const configs::BankItemConfig& pack = GameSession::Configs().BankConfig().BankItem().front();
+    const std::string buy = fmt::format("BankUI/{}/Buy", pack.Id());
+    SetOwned(ItemId::crystal, pack.Price().Count() - 1);
+    const int coins = Owned(ItemId::coin);
+    TapWhenReady("LobbyMainUI/Coins");
+    TapWhenReady(buy);
+    TapWhenReady("BankUI/Free/Take");
+    TapWhenReady("PurchaseCompleteUI/Close");
+    EXPECT_FALSE(CanTap("BankUI/Free/Take"));
+
+    TapWhenReady("LobbyMainUI/Coins");
+    TapWhenReady(buy);
+    Confirm();
+    EXPECT_GT(Owned(ItemId::coin), coins);
+    TapWhenReady("PurchaseCompleteUI/Close");
+
+    OpenTab("Map");
+    Clock::ShiftUtc(std::chrono::days(1));
+    TapWhenReady("LobbyMainUI/Crystals");
+    TapWhenReady("BankUI/Free/Take");
+}
+
+TEST_F(Bank, OverALevelItPaysForAReviveAndClosesByItself) {
+    StartLevel();
+    SetOwned(ItemId::ReviveToken, 0);
+    const int missingOne = core::CoreConstants::Instance().RecoverBasePrice.Count() - 1;
+    SetOwned(ItemId::crystal, missingOne);
+    Hero().Hit(1e6f);
+
+    TapWhenReady("PreDefeatUI/Buy");
+    TapWhenReady("BankUI/Close");
+    TapWhenReady("PreDefeatUI/Buy");
+    Advance(15);
+    EXPECT_FALSE(Find("DefeatUI")) << "the countdown waits";
+    TapWhenReady("BankUI/Free/Take");
+    Advance(3);
+    EXPECT_FALSE(Find("BankUI") || Find("PreDefeatUI"));
+    EXPECT_GT(Hero().Health(), 0.f);
+    EXPECT_LT(Crystals(), missingOne);
+}
+
+}  // namespace
+}  // namespace lobby

@@ -1,0 +1,77 @@
+#include "engine/assets/assets.h"
+#include "lobby/meta_fixture.h"
+
+namespace lobby {
+namespace {
+
+using configs::HeroId;
+using configs::ItemId;
+using helpers::HeroesHelper;
+
+struct HeroesScreen : MetaTest {
+    static constexpr std::string_view Action = "HeroesUI/Action";
+    static pp::IHeroState& Rifleman() { return *Progress().HeroesState().GetHeroState(HeroId::Rifleman); }
+};
+
+TEST_F(HeroesScreen, AHeroIsLevelledAndGradedUpToTheMaximum) {
+    BootPastTutorials();
+    OpenTab("Heroes");
+    SetOwned(ItemId::coin, 0);
+    TapWhenReady(Action);
+    EXPECT_EQ(Rifleman().GetCurrentLevelGlobal(), 0) << "nothing is given away";
+
+    int steps = 0;
+    for (;; ++steps) {
+        if (const auto* level = HeroesHelper::GetNextLevel(HeroId::Rifleman)) {
+            Afford(level->UpgradePrice);
+            TapWhenReady(Action);
+        } else if (const auto* grade = HeroesHelper::GetNextGrade(HeroId::Rifleman)) {
+            Afford(grade->UpgradePrice());
+            TapWhenReady(Action);
+            TapWhenReady("HeroGradeUpUI/Upgrade");
+            Expect("the popup to close", [] { return !Find("HeroGradeUpUI"); });
+        } else {
+            break;
+        }
+        ASSERT_EQ(Owned(ItemId::coin) + Owned(ItemId::HeroCardRifleman), 0) << "at step " << steps;
+    }
+    Advance(2);
+    EXPECT_EQ(Rifleman().GetCurrentLevelGlobal(), steps);
+    EXPECT_TRUE(Find("HeroesUI/Action/Max"));
+    EXPECT_FALSE(CanTap(Action));
+    EXPECT_FALSE(Find("SlotRifleman/Cards"));
+}
+
+TEST_F(HeroesScreen, AnAffordableHeroIsShownFirstUnlockedAndSelected) {
+    BootPastTutorials();
+    Afford(HeroesHelper::GetHeroConfig(HeroId::Melee).UnlockPrice());
+    OpenTab("Heroes");
+    EXPECT_FALSE(Find("HeroesUI/Select"));
+    TapWhenReady(Action);
+    EXPECT_FALSE(Find("SlotMelee/Lock"));
+    TapWhenReady("HeroesUI/Select");
+    Expect("the map", [] { return static_cast<bool>(Find("LevelMapUI")); });
+
+    Reboot();
+    EXPECT_EQ(Progress().HeroesState().CurrentHeroId(), HeroId::Melee);
+    EXPECT_EQ(Owned(ItemId::HeroCardMelee), 0);
+}
+
+TEST_F(HeroesScreen, WhatAComingSoonHeroHidesComesBackForTheNext) {
+    engine::Assets::Provide("Configs/AllHeroesConfig", [] {
+        std::string heroes = engine::Assets::ReadText("Configs/AllHeroesConfig", ".json");
+        const std::string id = R"("_id": "Sniper",)";
+        return heroes.insert(heroes.find(id) + id.size(), R"("_isComingSoon": true,)");
+    }());
+    BootPastTutorials();
+    OpenTab("Heroes");
+    TapWhenReady("HeroesUI/SlotSniper");
+    EXPECT_TRUE(Find("HeroesUI/Soon"));
+    EXPECT_FALSE(Find(Action));
+    TapWhenReady("HeroesUI/SlotRifleman");
+    EXPECT_FALSE(Find("HeroesUI/Soon"));
+    EXPECT_TRUE(CanTap(Action));
+}
+
+}  // namespace
+}  // namespace lobby
