@@ -72,7 +72,7 @@ TEST_F(Bank, APackThatCostsTooMuchLeadsToTheFreeCrystalsWhichComeOnceADay) {
 TEST_F(Bank, OverALevelItPaysForAReviveAndClosesByItself) {
     StartLevel();
     SetOwned(ItemId::ReviveToken, 0);
-    const int missingOne = core::CoreConstants::Instance().RecoverBasePrice.Count() - 1;
+    const int missingOne = Level().Constants().RecoverBasePrice.Count() - 1;
     SetOwned(ItemId::crystal, missingOne);
     Hero().Hit(1e6f);
 
