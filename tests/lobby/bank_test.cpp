@@ -19,7 +19,7 @@ struct Bank : MetaTest {
 };
 
 TEST_F(Bank, AChestsPopupShowsWhatWasSavedAndKeysGoBeforeCrystals) {
-    BootPastTutorials();
+    BootUntutored();
     SetOwned(ItemId::crystal, 1000);
     SetOwned(ItemId::GachaKeyHero, 1);
     const configs::GachaConfig& chest = GameSession::Configs().GachasConfig().GetAll().back();
@@ -46,7 +46,7 @@ TEST_F(Bank, AChestsPopupShowsWhatWasSavedAndKeysGoBeforeCrystals) {
 }
 
 TEST_F(Bank, APackThatCostsTooMuchLeadsToTheFreeCrystalsWhichComeOnceADay) {
-    BootPastTutorials();
+    BootUntutored();
     const configs::BankItemConfig& pack = GameSession::Configs().BankConfig().BankItem().front();
     const std::string buy = fmt::format("BankUI/{}/Buy", pack.Id());
     SetOwned(ItemId::crystal, pack.Price().Count() - 1);
@@ -54,13 +54,13 @@ TEST_F(Bank, APackThatCostsTooMuchLeadsToTheFreeCrystalsWhichComeOnceADay) {
     TapWhenReady("LobbyMainUI/Coins");
     TapWhenReady(buy);
     TapWhenReady("BankUI/Free/Take");
-    TapWhenReady("PurchaseCompleteUI/Close");
     EXPECT_FALSE(CanTap("BankUI/Free/Take"));
 
     TapWhenReady("LobbyMainUI/Coins");
     TapWhenReady(buy);
     Confirm();
     EXPECT_GT(Owned(ItemId::coin), coins);
+    Advance(2);
     TapWhenReady("PurchaseCompleteUI/Close");
 
     OpenTab("Map");
@@ -75,6 +75,7 @@ TEST_F(Bank, OverALevelItPaysForAReviveAndClosesByItself) {
     const int missingOne = Level().Constants().RecoverBasePrice.Count() - 1;
     SetOwned(ItemId::crystal, missingOne);
     Hero().Hit(1e6f);
+    Advance(3);
 
     TapWhenReady("PreDefeatUI/Buy");
     TapWhenReady("BankUI/Close");

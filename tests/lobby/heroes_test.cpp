@@ -14,14 +14,13 @@ struct HeroesScreen : MetaTest {
 };
 
 TEST_F(HeroesScreen, AHeroIsLevelledAndGradedUpToTheMaximum) {
-    BootPastTutorials();
+    BootUntutored();
     OpenTab("Heroes");
     SetOwned(ItemId::coin, 0);
     TapWhenReady(Action);
     EXPECT_EQ(Rifleman().GetCurrentLevelGlobal(), 0) << "nothing is given away";
 
-    int steps = 0;
-    for (;; ++steps) {
+    for (int steps = 0;; ++steps) {
         if (const auto* level = HeroesHelper::GetNextLevel(HeroId::Rifleman)) {
             Afford(level->UpgradePrice);
             TapWhenReady(Action);
@@ -36,14 +35,14 @@ TEST_F(HeroesScreen, AHeroIsLevelledAndGradedUpToTheMaximum) {
         ASSERT_EQ(Owned(ItemId::coin) + Owned(ItemId::HeroCardRifleman), 0) << "at step " << steps;
     }
     Advance(2);
-    EXPECT_EQ(Rifleman().GetCurrentLevelGlobal(), steps);
+    EXPECT_EQ(Rifleman().GetCurrentGrade(), std::ssize(HeroesHelper::GetHeroConfig(HeroId::Rifleman).Grades()) - 1);
     EXPECT_TRUE(Find("HeroesUI/Action/Max"));
     EXPECT_FALSE(CanTap(Action));
     EXPECT_FALSE(Find("SlotRifleman/Cards"));
 }
 
 TEST_F(HeroesScreen, AnAffordableHeroIsShownFirstUnlockedAndSelected) {
-    BootPastTutorials();
+    BootUntutored();
     Afford(HeroesHelper::GetHeroConfig(HeroId::Melee).UnlockPrice());
     OpenTab("Heroes");
     EXPECT_FALSE(Find("HeroesUI/Select"));
@@ -63,7 +62,7 @@ TEST_F(HeroesScreen, WhatAComingSoonHeroHidesComesBackForTheNext) {
         const std::string id = R"("_id": "Sniper",)";
         return heroes.insert(heroes.find(id) + id.size(), R"("_isComingSoon": true,)");
     }());
-    BootPastTutorials();
+    BootUntutored();
     OpenTab("Heroes");
     TapWhenReady("HeroesUI/SlotSniper");
     EXPECT_TRUE(Find("HeroesUI/Soon"));

@@ -36,7 +36,7 @@ protected:
     /// Boots as a player who needs no tutorial and has won the levels before that one, and seen them unlock.
     void BootAtLevel(int levelId) {
         Boot();
-        for (const char* tutorial : {"1", "3", "4"}) CompleteTutorCommand(tutorial).TryExecute();
+        SkipTutorials();
         for (int id = 0; id < levelId; ++id) {
             WinLevelCommand(id, 0, 0).Execute();
             ShowLevelUnlockAnimationCommand(id + 1).TryExecute();
@@ -60,6 +60,7 @@ protected:
 
 TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
     BootAndConsent();
+    SettleLobby();
     const int energy = Energy();
     const int coins = Coins();
     EXPECT_EQ(TextAt("LevelMapUI/Name"), "1 : First Contact");

@@ -16,12 +16,6 @@ struct MetaTest : support::TestOn<support::LobbyDriver> {
     static void Afford(const command_processor::CompoundPrice& price) {
         for (const command_processor::Price& entry : price.Items()) SetOwned(entry.ItemId(), entry.Count());
     }
-
-    void BootPastTutorials() {
-        Boot();
-        SkipTutorials();
-        SettleLobby();
-    }
 };
 
 }  // namespace lobby

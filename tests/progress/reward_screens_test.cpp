@@ -39,7 +39,7 @@ struct RewardScreens : support::GameTest {
 
 TEST_F(RewardScreens, TheDailyBonusComesOnceADay) {
     Boot();
-    command_processor::CompleteTutorCommand("2").TryExecute();
+    SkipTutorials();
     EXPECT_TRUE(VisitForBonus());
     EXPECT_FALSE(VisitForBonus());
     Clock::ShiftUtc(std::chrono::days(1));
@@ -51,7 +51,7 @@ TEST_F(RewardScreens, AQuestIsListedOnceClaimedOnceAndItsRewardShown) {
     engine::Assets::Provide("Configs/QuestsConfig",
                             R"({"$type": "QuestsConfig", "_daily": [{"_id": "daily_play", "_icon": "Art/Ui/Skull",
         "_task": {"$type": "QuestTaskPlayCoreLevel", "_count": 1}, "_rewards": [{"$type": "RewardItem", "_itemId": "coin", "_count": 7}]}]})");
-    Boot();
+    BootUntutored();
     const auto coins = [] { return GameSession::PlayerProgress().ItemsState().GetItemCount(configs::ItemId::coin); };
     const int before = coins();
     events::GlobalEventManager::Publish(events::ApplyCoreStatisticsEvent{configs::HeroId::Rifleman, {}});
@@ -68,7 +68,7 @@ TEST_F(RewardScreens, AQuestIsListedOnceClaimedOnceAndItsRewardShown) {
 }
 
 TEST_F(RewardScreens, ChestsOpenOneAfterAnother) {
-    Boot();
+    BootUntutored();
     const configs::GachaConfig& chest = GameSession::Configs().GachasConfig().GetAll().front();
     const auto coins = std::make_shared<command_processor::RewardItem>(configs::ItemId::coin, 400);
     for (const std::size_t count : {2, 1})

@@ -159,6 +159,8 @@ TEST_F(SkillEconomyTest, ReRollsGrowDearerThroughTheLevelAndAreLimitedToTwoAPick
     LevelUp();
     EXPECT_EQ(Require("Reroll/Price").Get<engine::Label>()->Text(), "x3");
 
+    SkipTutorials({"1", "3", "4"});
+    GrantItem(configs::ItemId::coin, -GameSession::PlayerProgress().ItemsState().GetItemCount(configs::ItemId::coin));
     Tap("Reroll");
     LeaveLevel();
     EXPECT_TRUE(support::LobbyDriver::CanTap("LevelMapUI/Start"));
@@ -167,15 +169,21 @@ TEST_F(SkillEconomyTest, ReRollsGrowDearerThroughTheLevelAndAreLimitedToTwoAPick
 TEST_F(SkillEconomyTest, AReRollThatCannotBePaidAsksForTheBankAndCostsNothing) {
     Tune(R"("SelectSkillPrice": {"_count": 100000})");
     StartUnarmed();
-    std::optional<events::OpenBankEvent> request;
-    const auto listening =
-        events::GlobalEventManager::Listen<events::OpenBankEvent>([&](const auto& e) { request = e; });
     LevelUp();
     TapAndWait("Reroll");
-    ASSERT_TRUE(request);
-    EXPECT_FALSE(request->CheckAutoCompleteBank());
-    request->OnBankClose();
+    Advance(2);
+    TapAndWait("BankUI/Close");
+    EXPECT_FALSE(Find("BankUI"));
     EXPECT_EQ(Manager().GetPriceForSkillChange().Count(), 100000);
+
+    // With the money in, the bank closes by itself and the re-roll is made.
+    TapAndWait("Reroll");
+    Advance(2);
+    const int before = Wallet();
+    GrantItem(configs::ItemId::crystal, 100000);
+    Advance(2);
+    EXPECT_FALSE(Find("BankUI"));
+    EXPECT_EQ(Wallet(), before);
 }
 
 TEST_F(SkillEconomyTest, TheReRollGoesAsSoonAsItCouldShowNothingElse) {

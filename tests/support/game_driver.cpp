@@ -1,5 +1,7 @@
 #include "support/game_driver.h"
 
+#include "frame/queue/lobby_action_queue_manager.h"
+#include "progress/daily_bonus/daily_bonus_command.h"
 #include "progress/commands/settings_commands.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
@@ -32,6 +34,13 @@ void GameDriver::Boot() {
     engine::Platform::Preferences().SetInt("gdpr_accepted", 1);
     Launch();
     AwaitLobby();
+}
+
+void GameDriver::BootUntutored() {
+Boot();
+SkipTutorials();
+command_processor::DailyBonusCommand().TryExecute();
+Expect("the lobby's queue", [] { return !GameSession::GetManager<managers::LobbyActionQueueManager>().IsBusy(); });
 }
 
 void GameDriver::Reboot() {

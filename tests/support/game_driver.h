@@ -16,6 +16,8 @@ public:
     void Launch();
     /// Launches with consent already given and runs until the lobby is entered. Throws if it never is.
     void Boot();
+    /// Boots into a lobby that is at rest: no tutorial will come, and today's bonus is taken.
+    void BootUntutored();
     /// Quits, and boots again on the same data folder.
     void Reboot();
 

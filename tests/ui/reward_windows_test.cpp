@@ -23,7 +23,7 @@ using engine::Assets;
 struct RewardWindows : support::GameTest {
     void OpenEnergyOffer(int price) {
         Assets::Patch("Configs/MainConfig", fmt::format(R"({{"_buyEnergyPrice": {{"_count": {}}}}})", price));
-        Boot();
+        BootUntutored();
         _energyBefore = Energy();
         Await(GameSession::UiManager().GetOrCreateUiAsync<BuyEnergyUI>(
             BuyEnergyModel(engine::Unowned([this] { ++_retries; }))));
@@ -64,7 +64,7 @@ TEST_F(RewardWindows, AWatchedVideoPaysEnergyWithoutARetry) {
 
 TEST_F(RewardWindows, TheRewardIsGrantedBeforeTheWindowClosesWhicheverIconLandsFirst) {
     Assets::Patch("Constants", R"({"FlyItemEffectConfig": {"_delayBase": 0, "_minDurationRandFactor": 0.1}})");
-    Boot();
+    BootUntutored();
     for (int run = 0; run < 8; ++run) {
         std::string trace;
         FlyItemEffect::StartFlyItemEffect({}, {3, 4, 0}, configs::Constants::Instance().CoinItemTemplateRes,
@@ -77,7 +77,7 @@ TEST_F(RewardWindows, TheRewardIsGrantedBeforeTheWindowClosesWhicheverIconLandsF
 }
 
 TEST_F(RewardWindows, RewardsPopInOneByOneInAPauseAndOnlyThenCanBeDismissed) {
-    Boot();
+    BootUntutored();
     Clock::SetTimeScale(0);
     const auto coins = std::make_shared<command_processor::RewardItem>(ItemId::coin, 5);
     const auto opening =
@@ -92,7 +92,7 @@ TEST_F(RewardWindows, RewardsPopInOneByOneInAPauseAndOnlyThenCanBeDismissed) {
 }
 
 TEST_F(RewardWindows, APricePanelShowsOnlyItsLatestPriceAndMarksWhatIsLacking) {
-    Boot();
+    BootUntutored();
     const auto panel = Spawn(R"({"extends": "Kit/Screen", "children": {"Price": {"extends": "Kit/PricePanel"}}})")
                            ->GetInChildren<PricePanel>();
     panel->Initialize(command_processor::Price(ItemId::crystal, 1), true);
@@ -103,7 +103,7 @@ TEST_F(RewardWindows, APricePanelShowsOnlyItsLatestPriceAndMarksWhatIsLacking) {
 }
 
 TEST_F(RewardWindows, ASecondLineGetsItsFullTimeInTheBubble) {
-    Boot();
+    BootUntutored();
     const auto bubble = Spawn(R"({"extends": "Core/HeroBubble"})");
     bubble->Get<HeroBubbleUI>()->Initialize();
     for (int line = 0; line < 2; ++line) {

@@ -1,5 +1,6 @@
 #include "lobby/tutorial/tutor_step_masked_base.h"
 
+#include "engine/core/register.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/picker.h"
@@ -22,6 +23,8 @@ return (corners[0] + corners[2]) / 2.f;
 }
 
 }  // namespace
+
+ENGINE_REGISTER(TutorStepMaskedBase)
 
 void TutorStepMaskedBase::OnCreated() { _image->SetMaterial(_image->Material()->Copy()); }
 

@@ -1,9 +1,13 @@
 #include "lobby/tutorial/tutor_ui_base.h"
 
+#include "engine/core/register.h"
 #include "lobby/tutorial/step_base.h"
 #include "services/analytics/analytics_helper.h"
 
 namespace lobby {
+
+ENGINE_REGISTER(TutorUIBase)
+ENGINE_REGISTER(StepBase)
 
 Task<> TutorUIBase::InitializeInternal() {
 for (const Ref<StepBase>& step : _steps) step->Node().SetActive(false);
