@@ -1,7 +1,6 @@
 #include "battle/core.h"
 
 #include "battle/boss/boss_mode_manager.h"
-#include "lobby/bank/bank_ui.h"
 #include "battle/camera/camera_follow.h"
 #include "battle/core_constants.h"
 #include "battle/core_events.h"
@@ -34,6 +33,7 @@
 #include "frame/fsm/core_state.h"
 #include "frame/fsm/lobby_state.h"
 #include "frame/game_session.h"
+#include "lobby/bank/bank_ui.h"
 #include "progress/commands/level_commands.h"
 #include "progress/quests/quest_events.h"
 #include "scenarios/level_director.h"
@@ -262,7 +262,9 @@ void Core::GameFinishedPlayerWin() {
     PublishStatistics();
 }
 
-void Core::OnEvent(const events::OpenBankEvent& event) { GameSession::UiManager().GetOrCreateUiAsync<lobby::BankUI>(lobby::BankUIModel(event)).Forget(); }
+void Core::OnEvent(const events::OpenBankEvent& event) {
+    GameSession::UiManager().GetOrCreateUiAsync<lobby::BankUI>(lobby::BankUIModel(event)).Forget();
+}
 
 void Core::PublishStatistics() const {
     GlobalEventManager::Publish(

@@ -1,12 +1,12 @@
 #include "frame/game_session.h"
 
-#include "lobby/tutorial/tutorial_manager.h"
 #include "frame/configs/configs.h"
 #include "frame/fsm/fsm.h"
 #include "frame/queue/lobby_action_queue_manager.h"
 #include "frame/services/local_notifications_manager.h"
 #include "frame/services/remote_config_manager.h"
 #include "frame/storage/player_progress_save_local_manager.h"
+#include "lobby/tutorial/tutorial_manager.h"
 #include "progress/player_progress.h"
 #include "progress/quests/quest_manager.h"
 #include "services/ads/rewarded_ads_manager.h"

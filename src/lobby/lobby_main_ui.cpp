@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "lobby/heroes/heroes_ui.h"
-#include "lobby/bank/bank_ui.h"
 #include "engine/animation/state_graph.h"
 #include "engine/core/log.h"
 #include "engine/core/register.h"
 #include "frame/configs/all_heroes_config.h"
 #include "frame/configs/configs.h"
 #include "frame/game_session.h"
+#include "lobby/bank/bank_ui.h"
 #include "lobby/currency_panel.h"
+#include "lobby/heroes/heroes_ui.h"
 #include "lobby/lobby_energy_panel.h"
 #include "lobby/map/level_map_ui.h"
 #include "progress/commands/bank_commands.h"

@@ -84,10 +84,10 @@ bool HeroesHelper::IsHeroUpgradeAvailable(HeroId heroId) {
 }
 
 std::optional<configs::HeroId> HeroesHelper::FindPurchasableHero() {
-for (const configs::HeroConfig& hero : GameSession::Configs().AllHeroes().Heroes()) {
-if (command_processor::PurchaseUnlockHeroCommand(hero.Id()).Check()) return hero.Id();
-}
-return std::nullopt;
+    for (const configs::HeroConfig& hero : GameSession::Configs().AllHeroes().Heroes()) {
+        if (command_processor::PurchaseUnlockHeroCommand(hero.Id()).Check()) return hero.Id();
+    }
+    return std::nullopt;
 }
 
 }  // namespace helpers

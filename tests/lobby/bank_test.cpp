@@ -38,7 +38,8 @@ TEST_F(Bank, AChestsPopupShowsWhatWasSavedAndKeysGoBeforeCrystals) {
         const auto slots = Require("GachaClaimRewardUI").GetAllInChildren<ui::RewardSlot>();
         ASSERT_EQ(slots.size(), before.size());
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            EXPECT_EQ(slots[i]->Node().Find("Label")->Get<engine::Label>()->Text(), std::to_string(Owned(before[i].first) - before[i].second));
+            EXPECT_EQ(slots[i]->Node().Find("Label")->Get<engine::Label>()->Text(),
+                      std::to_string(Owned(before[i].first) - before[i].second));
         }
         EXPECT_EQ(Crystals(), crystals - price);
         TapWhenReady("GachaClaimRewardUI/Take");

@@ -70,6 +70,7 @@ TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
     EXPECT_EQ(Energy(), energy - GameSession::Configs().Main().StartLevelEnergyPrice());
     EXPECT_TRUE(firstVisit.IsCancelled());
     EXPECT_FALSE(Find("LobbyMainUI") || Find("LevelMapUI"));
+    SkipTutorials();
     CompleteLevelTaskCommand(0, 0).Execute();
     CompleteLevelTaskCommand(0, 2).Execute();
     Level().GameFinishedPlayerWin();

@@ -11,8 +11,12 @@ using helpers::HeroesHelper;
 
 struct Tutorials : MetaTest {
     static bool IsComplete(std::string_view id) { return Progress().TutorState().IsTutorComplete(id); }
-    static const command_processor::CompoundPrice& LevelUpPrice() { return HeroesHelper::GetNextLevel(HeroId::Rifleman)->UpgradePrice; }
-    static const command_processor::CompoundPrice& UnlockPrice() { return HeroesHelper::GetHeroConfig(HeroId::Sniper).UnlockPrice(); }
+    static const command_processor::CompoundPrice& LevelUpPrice() {
+        return HeroesHelper::GetNextLevel(HeroId::Rifleman)->UpgradePrice;
+    }
+    static const command_processor::CompoundPrice& UnlockPrice() {
+        return HeroesHelper::GetHeroConfig(HeroId::Sniper).UnlockPrice();
+    }
 
     void BootAfter(std::initializer_list<const char*> done) {
         Boot();

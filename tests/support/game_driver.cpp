@@ -1,12 +1,12 @@
 #include "support/game_driver.h"
 
-#include "frame/queue/lobby_action_queue_manager.h"
-#include "progress/daily_bonus/daily_bonus_command.h"
-#include "progress/commands/settings_commands.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene.h"
 #include "frame/fsm/lobby_state.h"
+#include "frame/queue/lobby_action_queue_manager.h"
 #include "progress/base_command.h"
+#include "progress/commands/settings_commands.h"
+#include "progress/daily_bonus/daily_bonus_command.h"
 #include "progress/player_progress.h"
 
 namespace support {
@@ -37,10 +37,10 @@ void GameDriver::Boot() {
 }
 
 void GameDriver::BootUntutored() {
-Boot();
-SkipTutorials();
-command_processor::DailyBonusCommand().TryExecute();
-Expect("the lobby's queue", [] { return !GameSession::GetManager<managers::LobbyActionQueueManager>().IsBusy(); });
+    Boot();
+    SkipTutorials();
+    command_processor::DailyBonusCommand().TryExecute();
+    Expect("the lobby's queue", [] { return !GameSession::GetManager<managers::LobbyActionQueueManager>().IsBusy(); });
 }
 
 void GameDriver::Reboot() {
@@ -53,7 +53,7 @@ void GameDriver::AwaitLobby() {
 }
 
 void GameDriver::SkipTutorials(std::initializer_list<const char*> ids) {
-for (const char* id : ids) command_processor::CompleteTutorCommand(id).TryExecute();
+    for (const char* id : ids) command_processor::CompleteTutorCommand(id).TryExecute();
 }
 
 void GameDriver::GrantItem(configs::ItemId item, int count) {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "lobby/tutorial/tutor_step_masked_base.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/picker.h"
 #include "engine/canvas/pressable.h"
@@ -12,6 +11,7 @@
 #include "frame/queue/lobby_action_queue_manager.h"
 #include "lobby/map/saga_map_controller.h"
 #include "lobby/map/saga_map_level.h"
+#include "lobby/tutorial/tutor_step_masked_base.h"
 
 namespace support {
 
@@ -47,10 +47,12 @@ std::vector<std::string> LobbyDriver::SettleLobby() {
     std::vector<std::string> popups;
     Ref<SceneObject> lastTapped;
     while (true) {
-        Expect("the lobby's queue", [&] { return !queue.IsBusy() || TutorialTarget() || nextButton() != std::end(QueueButtons); });
+        Expect("the lobby's queue",
+               [&] { return !queue.IsBusy() || TutorialTarget() || nextButton() != std::end(QueueButtons); });
         if (!queue.IsBusy() || Find("Tutor1UI")) return popups;
         if (const Ref<SceneObject> target = TutorialTarget()) {
-            Expect("a tutorial's button", [&] { return !target || target != TutorialTarget() || CanTapButton(*target); });
+            Expect("a tutorial's button",
+                   [&] { return !target || target != TutorialTarget() || CanTapButton(*target); });
             if (target && target == TutorialTarget()) Tap(*target);
             Advance(BetweenTaps);
             continue;

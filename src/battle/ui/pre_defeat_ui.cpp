@@ -1,7 +1,5 @@
 #include "battle/ui/pre_defeat_ui.h"
 
-#include "lobby/bank/bank_ui.h"
-#include "ui/ui_manager.h"
 #include "battle/core.h"
 #include "battle/managers/recover_manager.h"
 #include "battle/ui/timeline_progress_bar.h"
@@ -10,8 +8,10 @@
 #include "frame/events/common_events.h"
 #include "frame/game_session.h"
 #include "lobby/bank/bank_ids.h"
+#include "lobby/bank/bank_ui.h"
 #include "progress/commands/level_commands.h"
 #include "progress/player_progress.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/reward_slot.h"
 #include "ui/widgets/universal_button.h"
 
@@ -66,9 +66,9 @@ void PreDefeatUI::OnBuy() {
     if (purchase.Check()) return Revive();
     CancelTimerCountdown();
     lobby::BankUIModel bank(events::OpenBankEvent{lobby::BankSourceType::PreDefeat,
-                                                              lobby::BankGroupId::Crystals,
-                                                              engine::Unowned([purchase] { return purchase.Check(); }),
-                                                              {this, &PreDefeatUI::OnBankClosed}});
+                                                  lobby::BankGroupId::Crystals,
+                                                  engine::Unowned([purchase] { return purchase.Check(); }),
+                                                  {this, &PreDefeatUI::OnBankClosed}});
     bank.TweenInOnStart = false;
     bank.NeedPurchaseCompleteUI = false;
     GameSession::UiManager().GetOrCreateUiAsync<lobby::BankUI>(bank).Forget();

@@ -21,36 +21,51 @@ using ui::CommonMessageUI;
 namespace {
 
 Task<bool> Watch(TaskScope, AdsConstants::Source source) {
-const auto outcome = co_await GameSession::GetManager<managers::RewardedAdsManager>().Show(AdsConstants::Rewarded_Android, source);
-co_return outcome == ads::AdsShower::Status::Complete;
+    const auto outcome =
+        co_await GameSession::GetManager<managers::RewardedAdsManager>().Show(AdsConstants::Rewarded_Android, source);
+    co_return outcome == ads::AdsShower::Status::Complete;
 }
 
 }  // namespace
 
 void BankFlows::Confirm(Callback<> onYes) {
-const auto closeAnd = [](Callback<> action) {
-return engine::Unowned([action](CommonMessageUI& message) {
-message.TweenOutAndClose();
-action();
-});
-};
-GameSession::UiManager().GetOrCreateUiAsync<CommonMessageUI>(ui::CommonMessageUIModel(TextId::Confirm_purchase_title, localization::LocaleData(TextId::Confirm_purchase_main), {{ui::ButtonColorId::Green, {TextId::Yes, closeAnd(std::move(onYes))}}, {ui::ButtonColorId::Red, {TextId::Cancel, closeAnd(nullptr)}}})).Forget();
+    const auto closeAnd = [](Callback<> action) {
+        return engine::Unowned([action](CommonMessageUI& message) {
+            message.TweenOutAndClose();
+            action();
+        });
+    };
+    GameSession::UiManager()
+        .GetOrCreateUiAsync<CommonMessageUI>(ui::CommonMessageUIModel(
+            TextId::Confirm_purchase_title, localization::LocaleData(TextId::Confirm_purchase_main),
+            {{ui::ButtonColorId::Green, {TextId::Yes, closeAnd(std::move(onYes))}},
+             {ui::ButtonColorId::Red, {TextId::Cancel, closeAnd(nullptr)}}}))
+        .Forget();
 }
 
-void BankFlows::PointToCrystals() { events::GlobalEventManager::Publish(events::SnapToBankToGroupEvent{BankGroupId::Crystals}); }
+void BankFlows::PointToCrystals() {
+    events::GlobalEventManager::Publish(events::SnapToBankToGroupEvent{BankGroupId::Crystals});
+}
 
-bool BankFlows::IsVideoReady() { return GameSession::GetManager<managers::RewardedAdsManager>().CanShowPlacement(AdsConstants::Rewarded_Android); }
+bool BankFlows::IsVideoReady() {
+    return GameSession::GetManager<managers::RewardedAdsManager>().CanShowPlacement(AdsConstants::Rewarded_Android);
+}
 
-Task<bool> BankFlows::WatchVideo(AdsConstants::Source source) { return Watch(TaskScope::WholeRun(), source); }
+Task<bool> BankFlows::WatchVideo(AdsConstants::Source source) {
+    return Watch(TaskScope::WholeRun(), source);
+}
 
 configs::Icon BankFlows::IconOf(configs::ItemId item) {
-const configs::ItemConfig* config = GameSession::Configs().ItemsConfig().Get(item);
-return config ? config->Icon : nullptr;
+    const configs::ItemConfig* config = GameSession::Configs().ItemsConfig().Get(item);
+    return config ? config->Icon : nullptr;
 }
 
 std::string BankFlows::FirstCountText(const configs::Rewards& rewards) {
-if (rewards.empty()) return {};
-return rewards.front()->GetDescription(command_processor::RewardDescriptionType::Common).CountText().GetLocalizedText();
+    if (rewards.empty()) return {};
+    return rewards.front()
+        ->GetDescription(command_processor::RewardDescriptionType::Common)
+        .CountText()
+        .GetLocalizedText();
 }
 
 }  // namespace lobby

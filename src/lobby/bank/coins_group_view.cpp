@@ -16,25 +16,27 @@ ENGINE_REGISTER(BankItemView)
 ENGINE_REGISTER(CoinsGroupView)
 
 void BankItemView::Initialize(const configs::BankItemConfig& config) {
-_config = &config;
-Node().SetName(config.Id());
-_icon->SetSprite(config.Icon());
-_count->SetText(BankFlows::FirstCountText(config.Rewards()));
-_priceCount->SetText(std::to_string(config.Price().Count()));
-_priceIcon->SetSprite(BankFlows::IconOf(config.Price().ItemId()));
-_button->SetCallback({this, &BankItemView::OnClick});
-Node().SetActive(true);
+    _config = &config;
+    Node().SetName(config.Id());
+    _icon->SetSprite(config.Icon());
+    _count->SetText(BankFlows::FirstCountText(config.Rewards()));
+    _priceCount->SetText(std::to_string(config.Price().Count()));
+    _priceIcon->SetSprite(BankFlows::IconOf(config.Price().ItemId()));
+    _button->SetCallback({this, &BankItemView::OnClick});
+    Node().SetActive(true);
 }
 
 void BankItemView::OnClick() {
-const command_processor::BuyBankItemCommand purchase(_config->Id());
-purchase.Check() ? BankFlows::Confirm({this, [purchase] { purchase.Execute(); }}) : BankFlows::PointToCrystals();
-if (const Ref<BankUI> bank = Node().GetInParents<BankUI>()) analytics::AnalyticsHelper::OnBankItemClick(bank->OpenSource, _config->Id());
+    const command_processor::BuyBankItemCommand purchase(_config->Id());
+    purchase.Check() ? BankFlows::Confirm({this, [purchase] { purchase.Execute(); }}) : BankFlows::PointToCrystals();
+    if (const Ref<BankUI> bank = Node().GetInParents<BankUI>())
+        analytics::AnalyticsHelper::OnBankItemClick(bank->OpenSource, _config->Id());
 }
 
 void CoinsGroupView::Initialize(const std::vector<configs::BankItemConfig>& items) {
-_ingameViewTemplate->Node().SetActive(false);
-for (const configs::BankItemConfig& item : items) Instantiate(_ingameViewTemplate, _ingameViewTemplate->Node().Parent())->Initialize(item);
+    _ingameViewTemplate->Node().SetActive(false);
+    for (const configs::BankItemConfig& item : items)
+        Instantiate(_ingameViewTemplate, _ingameViewTemplate->Node().Parent())->Initialize(item);
 }
 
 }  // namespace lobby

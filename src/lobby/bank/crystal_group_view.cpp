@@ -23,33 +23,39 @@ ENGINE_REGISTER(AdBankOfferView)
 ENGINE_REGISTER(CrystalGroupView)
 
 void BonusOfferViewBase::Initialize() {
-_count->SetText(BankFlows::FirstCountText(GameSession::Configs().Main().BonusBankOfferRewards()));
-_button->SetCallback({this, &BonusOfferViewBase::OnClick});
-Show();
+    _count->SetText(BankFlows::FirstCountText(GameSession::Configs().Main().BonusBankOfferRewards()));
+    _button->SetCallback({this, &BonusOfferViewBase::OnClick});
+    Show();
 }
 
 Task<> BonusOfferViewBase::Collect(Callback<> claim) {
-const Guard blocked = ui::InternalInputBlockerManager::Block();
-const RewardItem crystals(configs::ItemId::crystal, 0);
-co_await ui::FlyItemEffect::Fly(_count->Node().Position(), ui::FlyItemEffect::GetTargetPositionAndTemplateByReward(&crystals), claim);
+    const Guard blocked = ui::InternalInputBlockerManager::Block();
+    const RewardItem crystals(configs::ItemId::crystal, 0);
+    co_await ui::FlyItemEffect::Fly(_count->Node().Position(),
+                                    ui::FlyItemEffect::GetTargetPositionAndTemplateByReward(&crystals), claim);
 }
 
-Task<> FreeBankOfferView::OnClick() { return Collect([] { ClaimFreeBankOffer().Execute(); }); }
+Task<> FreeBankOfferView::OnClick() {
+    return Collect([] { ClaimFreeBankOffer().Execute(); });
+}
 
 void AdBankOfferView::Initialize() {
-_adViews->SetText(fmt::format("{}/{}", GameSession::PlayerProgress().FreeBankOfferState().GetAdViewCountToday(), GameSession::Configs().Main().AdViewsForBankOfferPerDay()));
-BonusOfferViewBase::Initialize();
+    _adViews->SetText(fmt::format("{}/{}", GameSession::PlayerProgress().FreeBankOfferState().GetAdViewCountToday(),
+                                  GameSession::Configs().Main().AdViewsForBankOfferPerDay()));
+    BonusOfferViewBase::Initialize();
 }
 
 Task<> AdBankOfferView::OnClick() {
-if (co_await BankFlows::WatchVideo(ads::AdsConstants::Source::BankCrystalOffer)) { co_await Collect([] { ApplyAdsBankOfferCommand().Execute(); }); }
+    if (co_await BankFlows::WatchVideo(ads::AdsConstants::Source::BankCrystalOffer)) {
+        co_await Collect([] { ApplyAdsBankOfferCommand().Execute(); });
+    }
 }
 
 void CrystalGroupView::CalculateBonusSlot() {
-const bool isFree = ClaimFreeBankOffer().Check();
-const bool isForVideo = !isFree && ApplyAdsBankOfferCommand().Check() && BankFlows::IsVideoReady();
-isFree ? _freeBankOfferView->Initialize() : _freeBankOfferView->Hide();
-isForVideo ? _adsBankOfferView->Initialize() : _adsBankOfferView->Hide();
+    const bool isFree = ClaimFreeBankOffer().Check();
+    const bool isForVideo = !isFree && ApplyAdsBankOfferCommand().Check() && BankFlows::IsVideoReady();
+    isFree ? _freeBankOfferView->Initialize() : _freeBankOfferView->Hide();
+    isForVideo ? _adsBankOfferView->Initialize() : _adsBankOfferView->Hide();
 }
 
 }  // namespace lobby

@@ -13,15 +13,15 @@ namespace lobby {
 ENGINE_REGISTER(HeroSkillSlot)
 
 void HeroSkillSlot::Initialize(core::SkillId id) {
-Node().SetActive(id != core::SkillId::None);
-if (id == core::SkillId::None) return;
+    Node().SetActive(id != core::SkillId::None);
+    if (id == core::SkillId::None) return;
 
-const core::SkillData& first = core::SkillConfigBase::Of(id).LevelAt(1);
-_btn->SetCallback({_tooltip, &ui::TooltipPanel::ShowTooltip});
-utils::UIUtils::SetSprite(_icon, first.Icon()).Forget();
-_name->Initialize(first.Name());
-_tooltip->Initialize();
-_tooltipText->Initialize(first.Description());
+    const core::SkillData& first = core::SkillConfigBase::Of(id).LevelAt(1);
+    _btn->SetCallback({_tooltip, &ui::TooltipPanel::ShowTooltip});
+    utils::UIUtils::SetSprite(_icon, first.Icon()).Forget();
+    _name->Initialize(first.Name());
+    _tooltip->Initialize();
+    _tooltipText->Initialize(first.Description());
 }
 
 }  // namespace lobby

@@ -12,36 +12,37 @@ namespace lobby {
 ENGINE_REGISTER(HeroViewUI)
 
 Task<> HeroViewUI::Initialize(configs::HeroId hero) {
-_config = &helpers::HeroesHelper::GetHeroConfig(hero);
-Node().SetName(engine::EnumName(hero));
-_isUnlocked = GameSession::PlayerProgress().HeroesState().IsHeroUnlocked(hero);
+    _config = &helpers::HeroesHelper::GetHeroConfig(hero);
+    Node().SetName(engine::EnumName(hero));
+    _isUnlocked = GameSession::PlayerProgress().HeroesState().IsHeroUnlocked(hero);
 
-for (SceneObject* previous : _viewLocator->Children()) previous->Destroy();
-_viewAnimator = co_await helpers::AssetHelper::InstantiateAsync<engine::StateGraph>(_config->UITemplateReference(), _viewLocator);
-_animator->SetEnabled(!_config->IsComingSoon());
-_comingSoon->SetActive(_config->IsComingSoon());
-_lockView->SetActive(!_config->IsComingSoon());
-SetUnlocked();
-Fire("reset");
-co_await engine::NextFrame();
+    for (SceneObject* previous : _viewLocator->Children()) previous->Destroy();
+    _viewAnimator = co_await helpers::AssetHelper::InstantiateAsync<engine::StateGraph>(_config->UITemplateReference(),
+                                                                                        _viewLocator);
+    _animator->SetEnabled(!_config->IsComingSoon());
+    _comingSoon->SetActive(_config->IsComingSoon());
+    _lockView->SetActive(!_config->IsComingSoon());
+    SetUnlocked();
+    Fire("reset");
+    co_await engine::NextFrame();
 }
 
 void HeroViewUI::UpdateUnlockedState() {
-if (!_viewAnimator) return;
-if (!_isUnlocked && GameSession::PlayerProgress().HeroesState().IsHeroUnlocked(HeroId())) {
-_isUnlocked = true;
-Fire("Unlock");
-} else {
-SetUnlocked();
-}
+    if (!_viewAnimator) return;
+    if (!_isUnlocked && GameSession::PlayerProgress().HeroesState().IsHeroUnlocked(HeroId())) {
+        _isUnlocked = true;
+        Fire("Unlock");
+    } else {
+        SetUnlocked();
+    }
 }
 
 void HeroViewUI::SetUnlocked() {
-for (const auto& animator : {_viewAnimator, _animator}) animator->SetBool("IsUnlocked", _isUnlocked);
+    for (const auto& animator : {_viewAnimator, _animator}) animator->SetBool("IsUnlocked", _isUnlocked);
 }
 
 void HeroViewUI::Fire(std::string_view trigger) {
-for (const auto& animator : {_viewAnimator, _animator}) animator->SetTrigger(trigger);
+    for (const auto& animator : {_viewAnimator, _animator}) animator->SetTrigger(trigger);
 }
 
 }  // namespace lobby

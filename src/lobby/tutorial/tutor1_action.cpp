@@ -10,13 +10,16 @@ namespace lobby {
 using events::OnGameStateExitStartedEvent;
 
 bool Tutor1Action::CheckPrecondition() const {
-return !IsComplete(Id) && command_processor::StartLevelCommand(GameSession::PlayerProgress().LevelsState().GetCurrentLevel()).Check();
+    return !IsComplete(Id) &&
+           command_processor::StartLevelCommand(GameSession::PlayerProgress().LevelsState().GetCurrentLevel()).Check();
 }
 
 Task<> Tutor1Action::DoExecute() {
-co_await OpenOverlay<Tutor1UI>();
-co_await Step<OnGameStateExitStartedEvent>([](const OnGameStateExitStartedEvent& event) { return static_cast<bool>(event.GameState.As<fsm::LobbyState>()); });
-CompleteTutor(Id);
+    co_await OpenOverlay<Tutor1UI>();
+    co_await Step<OnGameStateExitStartedEvent>([](const OnGameStateExitStartedEvent& event) {
+        return static_cast<bool>(event.GameState.As<fsm::LobbyState>());
+    });
+    CompleteTutor(Id);
 }
 
 }  // namespace lobby

@@ -8,7 +8,8 @@ namespace lobby {
 ENGINE_REGISTER(Tutor1UI)
 ENGINE_REGISTER(Tutor1Step1)
 
-Task<> Tutor1Step1::Enable(Ref<TutorUIBase> root) { return PointAt(root, &LevelMapUI::GetStartBtn); }
-
+Task<> Tutor1Step1::Enable(Ref<TutorUIBase> root) {
+    return PointAt(root, &LevelMapUI::GetStartBtn);
+}
 
 }  // namespace lobby

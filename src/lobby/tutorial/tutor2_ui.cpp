@@ -10,9 +10,12 @@ ENGINE_REGISTER(Tutor2UI)
 ENGINE_REGISTER(Tutor2Step1)
 ENGINE_REGISTER(Tutor2Step2)
 
-Task<> Tutor2Step1::Enable(Ref<TutorUIBase> root) { return PointAt(root, &LobbyMainUI::GetHeroesTabBtn); }
+Task<> Tutor2Step1::Enable(Ref<TutorUIBase> root) {
+    return PointAt(root, &LobbyMainUI::GetHeroesTabBtn);
+}
 
-Task<> Tutor2Step2::Enable(Ref<TutorUIBase> root) { return PointAt(root, &HeroesUI::GetLevelUpBtn); }
-
+Task<> Tutor2Step2::Enable(Ref<TutorUIBase> root) {
+    return PointAt(root, &HeroesUI::GetLevelUpBtn);
+}
 
 }  // namespace lobby

@@ -9,16 +9,18 @@ namespace lobby {
 
 using helpers::HeroesHelper;
 
-bool Tutor3Action::CheckPrecondition() const { return IsComplete(Tutor2Action::Id) && !IsComplete(Id) && HeroesHelper::FindPurchasableHero(); }
+bool Tutor3Action::CheckPrecondition() const {
+    return IsComplete(Tutor2Action::Id) && !IsComplete(Id) && HeroesHelper::FindPurchasableHero();
+}
 
 Task<> Tutor3Action::DoExecute() {
-co_await OpenOverlay<Tutor3UI>();
-const configs::HeroId hero = HeroesHelper::FindPurchasableHero().value();
-co_await TabStep<HeroesUI>();
-GameSession::UiManager().FindUi<HeroesUI>()->ShowHero(hero).Forget();
-co_await Step<events::HeroUnlockedEvent>();
-co_await Step<events::HeroSelectedEvent>();
-CompleteTutor(Id);
+    co_await OpenOverlay<Tutor3UI>();
+    const configs::HeroId hero = HeroesHelper::FindPurchasableHero().value();
+    co_await TabStep<HeroesUI>();
+    GameSession::UiManager().FindUi<HeroesUI>()->ShowHero(hero).Forget();
+    co_await Step<events::HeroUnlockedEvent>();
+    co_await Step<events::HeroSelectedEvent>();
+    CompleteTutor(Id);
 }
 
 }  // namespace lobby

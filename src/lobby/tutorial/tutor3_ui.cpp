@@ -11,11 +11,16 @@ ENGINE_REGISTER(Tutor3Step1)
 ENGINE_REGISTER(Tutor3Step2)
 ENGINE_REGISTER(Tutor3Step3)
 
-Task<> Tutor3Step1::Enable(Ref<TutorUIBase> root) { return PointAt(root, &LobbyMainUI::GetHeroesTabBtn); }
+Task<> Tutor3Step1::Enable(Ref<TutorUIBase> root) {
+    return PointAt(root, &LobbyMainUI::GetHeroesTabBtn);
+}
 
-Task<> Tutor3Step2::Enable(Ref<TutorUIBase> root) { return PointAt(root, &HeroesUI::GetLevelUpBtn); }
+Task<> Tutor3Step2::Enable(Ref<TutorUIBase> root) {
+    return PointAt(root, &HeroesUI::GetLevelUpBtn);
+}
 
-Task<> Tutor3Step3::Enable(Ref<TutorUIBase> root) { return PointAt(root, &HeroesUI::GetSelectHeroBtn); }
-
+Task<> Tutor3Step3::Enable(Ref<TutorUIBase> root) {
+    return PointAt(root, &HeroesUI::GetSelectHeroBtn);
+}
 
 }  // namespace lobby

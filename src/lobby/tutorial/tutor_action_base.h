@@ -16,46 +16,48 @@ namespace lobby {
 /// player has done what it points at, and records itself as complete. One that is cut short starts over next time.
 class TutorActionBase : public managers::BaseQueueAction {
 public:
-managers::QueueActionPriority GetPriority() const final { return managers::QueueActionPriority::LobbyTutorial; }
+    managers::QueueActionPriority GetPriority() const final { return managers::QueueActionPriority::LobbyTutorial; }
 
 protected:
-static bool IsComplete(std::string_view id);
-/// Records the tutorial and closes its overlay.
-void CompleteTutor(std::string_view id);
+    static bool IsComplete(std::string_view id);
+    /// Records the tutorial and closes its overlay.
+    void CompleteTutor(std::string_view id);
 
-/// Ends cancelled when the tutorial is no longer due by then. It may have been offered in the middle of a payment
-/// that went on to take what it needs, and must not point at a button that cannot work.
-template <std::derived_from<TutorUIBase> Overlay>
-Task<> OpenOverlay() {
-_overlay = co_await GameSession::UiManager().GetOrCreateUiAsync<Overlay>();
-co_await engine::NextFrame();
-if (Disposed() || !CheckPrecondition()) Abandon();
-}
+    /// Ends cancelled when the tutorial is no longer due by then. It may have been offered in the middle of a payment
+    /// that went on to take what it needs, and must not point at a button that cannot work.
+    template <std::derived_from<TutorUIBase> Overlay>
+    Task<> OpenOverlay() {
+        _overlay = co_await GameSession::UiManager().GetOrCreateUiAsync<Overlay>();
+        co_await engine::NextFrame();
+        if (Disposed() || !CheckPrecondition()) Abandon();
+    }
 
-/// Shows the next step, until such an event comes. Leaving the lobby in any other way abandons the tutorial.
-template <events::IEvent E>
-Task<> Step(std::function<bool(const E&)> predicate = {}) {
-ShowNextStep();
-bool happened = false;
-const Guard listening = events::GlobalEventManager::Listen<E>([&](const E& event) { happened = happened || !predicate || predicate(event); });
-co_await engine::WaitUntil([&] { return happened || Disposed(); });
-if (!happened) Abandon();
-}
+    /// Shows the next step, until such an event comes. Leaving the lobby in any other way abandons the tutorial.
+    template <events::IEvent E>
+    Task<> Step(std::function<bool(const E&)> predicate = {}) {
+        ShowNextStep();
+        bool happened = false;
+        const Guard listening = events::GlobalEventManager::Listen<E>(
+            [&](const E& event) { happened = happened || !predicate || predicate(event); });
+        co_await engine::WaitUntil([&] { return happened || Disposed(); });
+        if (!happened) Abandon();
+    }
 
-/// A step that lasts until the tab of that screen is selected.
-template <std::derived_from<ui::UiBase> Screen>
-Task<> TabStep() {
-using events::LobbyMainUISelectedTabEvent;
-return Step<LobbyMainUISelectedTabEvent>([](const LobbyMainUISelectedTabEvent& event) { return static_cast<bool>(event.UI.template As<Screen>()); });
-}
+    /// A step that lasts until the tab of that screen is selected.
+    template <std::derived_from<ui::UiBase> Screen>
+    Task<> TabStep() {
+        using events::LobbyMainUISelectedTabEvent;
+        return Step<LobbyMainUISelectedTabEvent>(
+            [](const LobbyMainUISelectedTabEvent& event) { return static_cast<bool>(event.UI.template As<Screen>()); });
+    }
 
 private:
-void ShowNextStep();
-void CloseOverlay();
-[[noreturn]] void Abandon();
+    void ShowNextStep();
+    void CloseOverlay();
+    [[noreturn]] void Abandon();
 
-Ref<TutorUIBase> _overlay;
-std::size_t _stepsShown = 0;
+    Ref<TutorUIBase> _overlay;
+    std::size_t _stepsShown = 0;
 };
 
 }  // namespace lobby

@@ -10,28 +10,28 @@ ENGINE_REGISTER(TutorUIBase)
 ENGINE_REGISTER(StepBase)
 
 Task<> TutorUIBase::InitializeInternal() {
-for (const Ref<StepBase>& step : _steps) step->Node().SetActive(false);
-return {};
+    for (const Ref<StepBase>& step : _steps) step->Node().SetActive(false);
+    return {};
 }
 
 void TutorUIBase::ShowStep(std::size_t i) {
-StepBase& step = *_steps.at(i);
-step.Node().SetActive(true);
-step.Enable(this).Forget();
-analytics::AnalyticsHelper::OnTutorialStepStart(fmt::format("{}.{}", ID(), step.ID()));
+    StepBase& step = *_steps.at(i);
+    step.Node().SetActive(true);
+    step.Enable(this).Forget();
+    analytics::AnalyticsHelper::OnTutorialStepStart(fmt::format("{}.{}", ID(), step.ID()));
 }
 
 void TutorUIBase::HideStep(std::size_t i) {
-StepBase& step = *_steps.at(i);
-step.Node().SetActive(false);
-step.Disable();
+    StepBase& step = *_steps.at(i);
+    step.Node().SetActive(false);
+    step.Disable();
 }
 
 void TutorUIBase::OnDoDestroy() {
-UiBase::OnDoDestroy();
-for (const Ref<StepBase>& step : _steps) {
-if (step) step->Disable();
-}
+    UiBase::OnDoDestroy();
+    for (const Ref<StepBase>& step : _steps) {
+        if (step) step->Disable();
+    }
 }
 
 }  // namespace lobby

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "ui/ui_base.h"
 
@@ -12,16 +12,16 @@ class StepBase;
 /// The overlay of a tutorial: its steps in order, of which one is shown at a time.
 class TutorUIBase : public ui::UiBase {
 public:
-virtual std::string_view ID() const = 0;
-void ShowStep(std::size_t i);
-void HideStep(std::size_t i);
+    virtual std::string_view ID() const = 0;
+    void ShowStep(std::size_t i);
+    void HideStep(std::size_t i);
 
 private:
-void OnDoDestroy() override;
-Task<> InitializeInternal() override;
+    void OnDoDestroy() override;
+    Task<> InitializeInternal() override;
 
-std::vector<Ref<StepBase>> _steps;
-ENGINE_FIELDS(TutorUIBase, UiBase, _steps)
+    std::vector<Ref<StepBase>> _steps;
+    ENGINE_FIELDS(TutorUIBase, UiBase, _steps)
 };
 
 }  // namespace lobby

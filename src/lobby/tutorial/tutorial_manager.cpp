@@ -11,26 +11,28 @@ namespace lobby {
 using namespace events;
 
 TutorialManager::TutorialManager() {
-BelongTo(TaskScope::WholeRun());
-GlobalEventManager::Subscribe<OnGameStateEnterStartedEvent, ItemCountChangedLogicEvent>(*this);
+    BelongTo(TaskScope::WholeRun());
+    GlobalEventManager::Subscribe<OnGameStateEnterStartedEvent, ItemCountChangedLogicEvent>(*this);
 }
 
-void TutorialManager::Dispose() { GlobalEventManager::Unsubscribe(*this); }
+void TutorialManager::Dispose() {
+    GlobalEventManager::Unsubscribe(*this);
+}
 
 void TutorialManager::OnEvent(const OnGameStateEnterStartedEvent& event) {
-if (event.GameState.As<fsm::LobbyState>()) CreateNextTutor();
+    if (event.GameState.As<fsm::LobbyState>()) CreateNextTutor();
 }
 
 void TutorialManager::CreateNextTutor() {
-if (TryAddTutorAction(Make<Tutor1Action>())) return;
-if (TryAddTutorAction(Make<Tutor2Action>())) return;
-TryAddTutorAction(Make<Tutor3Action>());
+    if (TryAddTutorAction(Make<Tutor1Action>())) return;
+    if (TryAddTutorAction(Make<Tutor2Action>())) return;
+    TryAddTutorAction(Make<Tutor3Action>());
 }
 
 bool TutorialManager::TryAddTutorAction(engine::Owned<managers::BaseQueueAction> action) {
-if (!action->CheckPrecondition()) return false;
-GameSession::GetManager<managers::LobbyActionQueueManager>().AddAction(std::move(action), true);
-return true;
+    if (!action->CheckPrecondition()) return false;
+    GameSession::GetManager<managers::LobbyActionQueueManager>().AddAction(std::move(action), true);
+    return true;
 }
 
 }  // namespace lobby

@@ -1,7 +1,5 @@
 #include "skills/economy/select_skill_ui.h"
 
-#include "lobby/bank/bank_ui.h"
-#include "ui/ui_manager.h"
 #include "battle/core.h"
 #include "battle/core_constants.h"
 #include "characters/hero/player_controller.h"
@@ -16,6 +14,7 @@
 #include "frame/events/common_events.h"
 #include "frame/game_session.h"
 #include "lobby/bank/bank_ids.h"
+#include "lobby/bank/bank_ui.h"
 #include "progress/commands/hero_commands.h"
 #include "services/analytics/analytics_helper.h"
 #include "skills/economy/collected_skill_slot.h"
@@ -25,6 +24,7 @@
 #include "skills/economy/skills_colors.h"
 #include "skills/framework/skills.h"
 #include "ui/blocking/internal_input_blocker_manager.h"
+#include "ui/ui_manager.h"
 
 namespace core {
 
