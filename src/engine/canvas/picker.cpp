@@ -5,6 +5,7 @@
 #include "engine/canvas/pick_box.h"
 #include "engine/canvas/tree_search.h"
 #include "engine/core/register.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -23,6 +24,12 @@ Ref<SceneObject> Picker::PickTopmost(Vector2 screenPoint) {
         best = picker->DrawingRank();
     }
     return topmost;
+}
+
+bool Picker::PressedOutside(const SceneObject& node) {
+    if (!Input::PointerPressed()) return false;
+    const Ref<SceneObject> hit = PickTopmost(Input::PointerPosition());
+    return !hit || !hit->IsInside(node);
 }
 
 Ref<SceneObject> CanvasPicker::Pick(Vector2 screenPoint) const {

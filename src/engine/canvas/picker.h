@@ -14,6 +14,8 @@ class Picker : public Component {
 public:
     /// The topmost object under a screen point, among all enabled pickers.
     static Ref<SceneObject> PickTopmost(Vector2 screenPoint);
+    /// Whether the pointer went down in this frame on anything but the node and what is below it.
+    static bool PressedOutside(const SceneObject& node);
 
     void OnEnabled() override { _roster.Join(*this); }
     void OnDisabled() override { _roster.Leave(); }

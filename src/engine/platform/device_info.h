@@ -27,6 +27,8 @@ struct DeviceInfo {
     int GraphicsMemoryMegabytes = 0;
     /// What GL ES 3.0 guarantees, until a window reports the real limit.
     int MaxTextureSize = 2048;
+    /// False until a window finds that its pictures are not drawn by the processor.
+    bool HasGraphicsCard = false;
     int ShaderLevel = 30;
 };
 

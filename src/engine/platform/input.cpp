@@ -12,11 +12,13 @@ struct InputState {
     Vector2 LastPosition{};
     float Wheel = 0.f;
     std::string Text;
+    std::vector<Key> ReleasedKeys;
     bool MultiTouch = true;
 
     std::vector<TouchEvent> PostedEvents;
     float PostedWheel = 0.f;
     std::string PostedText;
+    std::vector<Key> PostedKeys;
 };
 
 InputState state;
@@ -78,6 +80,10 @@ const std::string& Input::TypedText() {
     return state.Text;
 }
 
+bool Input::KeyReleased(Key key) {
+    return std::ranges::find(state.ReleasedKeys, key) != state.ReleasedKeys.end();
+}
+
 void Input::SetMultiTouchEnabled(bool enabled) {
     state.MultiTouch = enabled;
 }
@@ -98,6 +104,10 @@ void Input::PostText(std::string_view text) {
     state.PostedText += text;
 }
 
+void Input::PostKeyRelease(Key key) {
+    state.PostedKeys.push_back(key);
+}
+
 void Input::CancelTouches() {
     state.PostedEvents.clear();
     for (const Touch& touch : state.Touches) Post({TouchEvent::Kind::Cancel, touch.Position, touch.Id});
@@ -114,6 +124,7 @@ void Input::BeginFrame() {
     state.PostedEvents.erase(state.PostedEvents.begin(), next);
     state.Wheel = std::exchange(state.PostedWheel, 0.f);
     state.Text = std::exchange(state.PostedText, {});
+    state.ReleasedKeys = std::exchange(state.PostedKeys, {});
 }
 
 void Input::Reset() {

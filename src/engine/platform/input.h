@@ -29,6 +29,9 @@ struct TouchEvent {
     int Id = 0;
 };
 
+/// The keys that mean something besides their text.
+enum class Key { Space };
+
 /// The pointers and typed text of the current frame. The mouse is a finger while its left button is held.
 class Input final {
 public:
@@ -44,6 +47,7 @@ public:
     static float Wheel();
     /// UTF-8 typed in this frame, with '\b' for backspace and '\n' for enter.
     static const std::string& TypedText();
+    static bool KeyReleased(Key key);
 
     /// While off, a finger that lands beside another is ignored.
     static void SetMultiTouchEnabled(bool enabled);
@@ -53,6 +57,7 @@ public:
     static void Post(const TouchEvent& event);
     static void PostWheel(float notches);
     static void PostText(std::string_view text);
+    static void PostKeyRelease(Key key);
     /// Takes every finger off without completing its tap, as when the window loses the focus.
     static void CancelTouches();
 

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+/// How the device is held. Held landscape left, its top points to the left.
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
 /// The portrait view that the game is drawn in: the window less its side bars. Screen points are in its pixels, with
 /// the origin at the bottom left.
 class Screen final {
@@ -14,6 +17,7 @@ public:
         float Dpi = 160.f;
         int RefreshRate = 60;
         float InsetLeft = 0.f, InsetBottom = 0.f, InsetRight = 0.f, InsetTop = 0.f;  // pixels under notches and bars
+        DeviceOrientation Orientation = DeviceOrientation::Unknown;
     };
 
     static int Width() { return _metrics.Width; }

@@ -34,6 +34,16 @@ bool UrlOpener::Open(std::string_view url) {
         LogError("Refused to open '{}': it is neither a web address nor a page of the game", url);
         return false;
     }
+    return Show(target);
+}
+
+bool UrlOpener::OpenFolder(const std::filesystem::path& folder) {
+    if (std::filesystem::is_directory(folder)) return Show(std::filesystem::absolute(folder).string());
+    LogError("Refused to open '{}': it is no folder", folder.string());
+    return false;
+}
+
+bool UrlOpener::Show(const std::string& target) {
     if (_launchBrowser && !Launch(target)) {
         LogError("Cannot open '{}': xdg-open did not start", target);
         return false;

@@ -16,12 +16,15 @@ public:
 
     /// Logs an error and returns false when the address is refused or no browser starts.
     bool Open(std::string_view url);
+    /// Shows a folder in the file manager; anything but a folder is refused.
+    bool OpenFolder(const std::filesystem::path& folder);
 
     /// What was handed to the browser, oldest first: web addresses as given, own pages as file paths.
     const std::vector<std::string>& Opened() const { return _opened; }
 
 private:
     std::string Resolve(std::string_view url) const;
+    bool Show(const std::string& target);
     bool Launch(std::string target);
 
     std::filesystem::path _pagesFolder;

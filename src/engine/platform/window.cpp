@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/platform/device_info.h"
@@ -28,6 +29,13 @@ Vector2Int StartSize() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return PreferredSize;
     const int height = Clamp(desktop.h * 94 / 100, SmallestSize.y, PreferredSize.y);
     return {height * PreferredSize.x / PreferredSize.y, height};
+}
+
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "Software";
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&](const char* word) { return renderer.find(word) != std::string_view::npos; });
 }
 
 TouchEvent::Kind TouchKindOf(Uint32 type) {
@@ -65,6 +73,7 @@ Window::Window(const std::string& title) : _video(false) {
     SDL_SetWindowMinimumSize(_window.get(), SmallestSize.x, SmallestSize.y);
     SDL_GL_SetSwapInterval(1);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &Platform::Device().MaxTextureSize);
+    Platform::Device().HasGraphicsCard = !DrawsInSoftware();
     Measure();
 }
 
@@ -149,6 +158,9 @@ void Window::Handle(const SDL_Event& event) {
             break;
         case SDL_TEXTINPUT:
             Input::PostText(event.text.text);
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_SPACE) Input::PostKeyRelease(Key::Space);
             break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE) Input::PostText("\b");

@@ -40,6 +40,9 @@ public:
     void SetBackground(Color color) { _background = color; }
     LayerMask Layers() const { return _layers; }
     void SetLayers(LayerMask layers) { _layers = layers; }
+    /// Whether the display's sample count applies to this camera.
+    bool AllowsMultisampling() const { return _multisampling; }
+    void AllowMultisampling(bool allow) { _multisampling = allow; }
 
     float Aspect() const;
     Matrix4 ViewProjection() const;
@@ -71,6 +74,7 @@ private:
     float _far = 1000.f;
     int _depth = 0;
     bool _clears = true;
+    bool _multisampling = false;
     Color _background = Color::Black;
     ENGINE_FIELDS(Camera, Component, _main, _layers, _orthographic, _orthographicSize, _fieldOfView, _near, _far,
                   _depth, _clears, _background)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/window.h"
@@ -9,8 +10,12 @@
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/render/render_target.h"
+#include "engine/render/side_surface.h"
 
 namespace engine {
+
+/// Whether a picture keeps the alpha of the cameras' backgrounds.
+enum class Backdrop { Solid, SeeThrough };
 
 /// Draws the scene: every camera in the order of depth, then the overlay pass.
 class Display final {
@@ -20,10 +25,14 @@ public:
     /// Off the screen, for pictures only.
     Display() = default;
 
+    /// Samples a pixel for the cameras that allow multisampling; 0 for none.
+    static int SampleCount();
+    static void SetSampleCount(int samples);
+
     engine::Window& Window() { return _window; }
     void Present();
     /// The scene as it stands, at the screen's size.
-    Picture Capture();
+    Picture Capture(Backdrop backdrop = Backdrop::Solid);
     /// What one camera would see on a screen of that size, over a see-through background.
     Picture Capture(const Camera& camera, Vector2Int size);
     /// Does the work of showing a frame, and waits for it, without a window.
@@ -32,7 +41,10 @@ public:
     int DrawCalls() const { return _painter.DrawCalls(); }
 
 private:
-    void DrawScene(const PixelRect& view);
+    /// No target stands for the window.
+    void DrawScene(const RenderTarget* target, const PixelRect& view, Backdrop backdrop);
+    void DrawCamera(const Camera& camera, const RenderTarget* target);
+    void CoverView(const Texture& picture, const Material* material);
     void DrawView(const Camera* camera);
 
     engine::Window _window;
@@ -40,6 +52,7 @@ private:
     std::optional<RenderTarget> _unseen;
     DrawOrder _order;
     Batcher _batcher;
+    std::optional<SideSurface> _side;
     std::shared_ptr<const Material> _defaultMaterial;
 };
 

@@ -101,14 +101,18 @@ Painter::~Painter() {
 }
 
 void Painter::Begin(const PixelRect& view, Color around) {
-    _view = view;
+    SetView(view);
     _drawCalls = 0;
     _builtIns.SetFloat(TimeId, Clock::Now());
     _builtIns.SetFloat(UnscaledTimeId, Clock::UnscaledNow());
     _builtIns.SetVector(ScreenSizeId, {view.Width, view.Height, 0.f, 0.f});
-    glViewport(view.X, view.Y, view.Width, view.Height);
     glDisable(GL_SCISSOR_TEST);
     ClearColors(around);
+}
+
+void Painter::SetView(const PixelRect& view) {
+    _view = view;
+    glViewport(view.X, view.Y, view.Width, view.Height);
 }
 
 void Painter::Clear(Color color) {

@@ -17,6 +17,9 @@ public:
 
     /// Starts a picture in `view` of the bound surface; the whole surface gets the colour `around`.
     void Begin(const PixelRect& view, Color around);
+    /// Goes on in `view` of the surface that is bound now.
+    void SetView(const PixelRect& view);
+    const PixelRect& View() const { return _view; }
     void Clear(Color color);
     void Paint(const Batcher& batcher);
     /// Waits until the driver has drawn all that it was given.

@@ -8,11 +8,13 @@
 
 namespace engine {
 
-RenderTarget::RenderTarget(Vector2Int size) : _size(size) {
+RenderTarget::RenderTarget(Vector2Int size, int samples) : _size(size) {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     Bind();
     const auto attach = [&](const GpuHandle& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     };
     attach(_colors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -28,6 +30,14 @@ void RenderTarget::Bind() const {
 
 void RenderTarget::BindWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::ResolveInto(const RenderTarget& plain) const {
+    Bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain._framebuffer.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    plain.Bind();
 }
 
 Picture RenderTarget::Read() const {

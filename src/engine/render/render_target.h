@@ -9,7 +9,8 @@ namespace engine {
 /// A surface off the screen, with depth and stencil. It needs an open graphics context.
 class RenderTarget final {
 public:
-    explicit RenderTarget(Vector2Int size);
+    /// With `samples` it can be neither read nor copied before it is resolved. The driver may take another count.
+    explicit RenderTarget(Vector2Int size, int samples = 0);
 
     Vector2Int Size() const { return _size; }
     /// Sends drawing here.
@@ -17,6 +18,8 @@ public:
     /// Sends drawing to the window again.
     static void BindWindow();
     Picture Read() const;
+    /// Averages the samples into a plain surface of the same size, and leaves that one bound.
+    void ResolveInto(const RenderTarget& plain) const;
 
 private:
     Vector2Int _size;

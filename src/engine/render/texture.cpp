@@ -74,6 +74,11 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     _staleTo = std::max(_staleTo, y + height);
 }
 
+void Texture::CopySurface() {
+    Bind(0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _width, _height);
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_handle) Upload();

@@ -33,6 +33,9 @@ public:
     /// Replaces a rectangle of a single-channel texture; `texels` holds its rows from row `y` upward.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> texels);
 
+    /// Takes over what is drawn on the bound surface, which has this size. Only the sharpest mip level follows.
+    void CopySurface();
+
     /// Makes this the texture of a sampler unit, uploading whatever the driver does not have yet.
     void Bind(int unit) const;
 
