@@ -22,6 +22,8 @@ struct LevelOptions {
     std::optional<std::string> Scenario = Quiet;
     /// False takes the hero's weapons away, so that only the test hurts the enemies.
     bool Armed = true;
+    /// Gives the hero the stats of that many upgrades, levels and grades alike, in place of those of its saved state.
+    std::optional<int> Upgrades;
 };
 
 /// The whole game, inside a level.
@@ -29,7 +31,8 @@ class BattleDriver : public GameDriver {
 public:
     using GameDriver::GameDriver;
 
-    /// Boots the game if need be, enters the level without paying for it, and runs until play has begun.
+    /// Boots the game if need be, wins the levels before, enters this one without paying, and runs until play has
+    /// begun.
     void StartLevel(const LevelOptions& options = {});
     /// Runs until a level that is being entered has begun.
     void AwaitLevel();

@@ -1,7 +1,11 @@
 #include "level_pilot.h"
 
+#include "battle/managers/coin_manager.h"
 #include "battle/managers/enemies_manager.h"
+#include "characters/hero/player_controller.h"
 #include "engine/platform/screen.h"
+#include "frame/configs/all_levels_config.h"
+#include "frame/configs/configs.h"
 #include "scenarios/level_director.h"
 #include "skill_taste.h"
 #include "ui/ui_manager.h"
@@ -20,15 +24,24 @@ Vector2 StickCenter() {
     return engine::Screen::Size() * Vector2(0.5f, 0.25f);
 }
 
+int TasksReached(const Core& level) {
+    const auto& tasks = GameSession::Configs().AllLevelsConfig().GetLevelConfig(level.Context().LevelId)->GetAllTasks();
+    return static_cast<int>(std::ranges::count_if(tasks, [&](const auto& task) {
+        const auto info = level.LevelDirector().GetGoalInfo(level.LevelDirector().GetGoalId(task.second.ID()));
+        return info.Goal && info.Goal->Reached(info.Value);
+    }));
+}
+
 }  // namespace
 
 LevelResult LevelPilot::Play() {
     using enum Core::Status;
     Core& level = Core::Instance();
     const double deadline = Clock::RealNow() + LongestLevel;
-    const auto seconds = [&] { return level.LevelDirector().Timer().TotalElapsedSeconds(); };
+    const auto seconds = [start = Clock::Now()] { return Clock::Now() - start; };  // the level's clock omits bosses
     const auto isOver = [&] { return level.GameStatus() == Won || level.GameStatus() == Defeat; };
 
+    LevelResult result;
     for (double nextShot = 5; !isOver() && Clock::RealNow() < deadline;) {
         if (AnswerPopup()) continue;
         if (Clock::PreciseNow() >= nextShot) {
@@ -36,16 +49,21 @@ LevelResult LevelPilot::Play() {
             nextShot = Clock::PreciseNow() + SecondsBetweenShots;
         }
         Steer();
+        const core::PlayerController& hero = *level.DefaultPlayer();
+        result.LeastHealth = std::clamp(hero.Health() / hero.HealthMax(), 0.f, result.LeastHealth);
+        result.MostEnemies = std::max(result.MostEnemies, level.EnemiesManager().EnemiesCount());
     }
 
+    result.Seconds = seconds();
     LetGo();
     _game.Advance(2.5);
     Shoot("end");
     using enum LevelResult::Outcome;
-    return {!isOver()                   ? stuck
-            : level.GameStatus() == Won ? won
-                                        : lost,
-            seconds(), level.EnemiesManager().EnemiesKilled()};
+    result.Result = !isOver() ? stuck : level.GameStatus() == Won ? won : lost;
+    result.Kills = level.EnemiesManager().EnemiesKilled();
+    result.Coins = level.CoinManager().Count();
+    result.Tasks = TasksReached(level);
+    return result;
 }
 
 bool LevelPilot::AnswerPopup() {

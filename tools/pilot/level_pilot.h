@@ -14,6 +14,13 @@ struct LevelResult {
     Outcome Result = Outcome::stuck;
     float Seconds = 0.f;
     int Kills = 0;
+    int Coins = 0;
+    /// Those whose goals were reached, whether or not an earlier run had completed them.
+    int Tasks = 0;
+    /// On the field at once.
+    int MostEnemies = 0;
+    /// As a share of the hero's full health.
+    float LeastHealth = 1.f;
 };
 
 /// Plays the running level to its end, by pointer events alone.

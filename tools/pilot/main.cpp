@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/json.h"
+#include "expected_hero.h"
 #include "level_pilot.h"
 
 namespace {
@@ -9,6 +10,7 @@ struct Arguments {
     int Level = 0;
     std::string Hero = "Rifleman";
     std::uint64_t Seed = 1;
+    bool Fresh = false;
     pilot::LevelPilot::Options Piloting;
 };
 
@@ -24,13 +26,18 @@ int PlayLevel(const Arguments& arguments) {
     const auto hero = engine::ParseEnum<configs::HeroId>(arguments.Hero);
     if (!hero) throw std::invalid_argument("There is no hero " + arguments.Hero);
     support::BattleDriver game({.Seed = arguments.Seed});
-    game.StartLevel({.LevelId = arguments.Level, .Hero = *hero, .Scenario = std::nullopt});
+    const int upgrades = arguments.Fresh ? 0 : pilot::ExpectedUpgrades.at(arguments.Level);
+    game.StartLevel({.LevelId = arguments.Level, .Hero = *hero, .Scenario = std::nullopt, .Upgrades = upgrades});
 
     const pilot::LevelResult played = pilot::LevelPilot(game, arguments.Piloting).Play();
     engine::Json summary;
     summary.Set("result", engine::EnumName(played.Result));
     summary.Set("seconds", engine::RoundToInt(played.Seconds));
     summary.Set("kills", played.Kills);
+    summary.Set("coins", played.Coins);
+    summary.Set("tasks", played.Tasks);
+    summary.Set("most_enemies", played.MostEnemies);
+    summary.Set("least_health", engine::RoundToInt(100.f * played.LeastHealth));
     return Report(game, summary, played.Result != pilot::LevelResult::Outcome::stuck);
 }
 
@@ -44,6 +51,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", arguments.Seed, "The same seed gives the same run");
     commandLine.add_option("--shots", arguments.Piloting.Shots, "A folder for screenshots");
     commandLine.add_flag("--still", arguments.Piloting.StandsStill, "Never move");
+    commandLine.add_flag("--fresh", arguments.Fresh, "Play the level with a hero who was never upgraded");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

@@ -76,7 +76,8 @@ CONTENT_RULE(ContentNamesKnownTexts) {
         [&](const auto& where, auto& bubble) { require(where, bubble.TextIds); });
     for (const std::string& key : engine::Assets::Keys("Levels/")) {
         check::ForObjects(engine::Assets::Document(key), [&](const engine::Json& record) {
-            if (check::TypeOf(record) == "SetTitleAlert") require(key, {check::TextOf(record, "_title")});
+            const std::string_view type = check::TypeOf(record);
+            if (type == "SetTitleAlert" || type == "SetObjective") require(key, {check::TextOf(record, "_title")});
             for (const engine::Json& line : check::ListOf(record, "TextIds")) require(key, {line.AsString()});
         });
     }

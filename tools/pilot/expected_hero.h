@@ -1,0 +1,11 @@
+#pragma once
+
+#include <array>
+
+namespace pilot {
+
+/// By level id: how many upgrades, levels and grades alike, a player has bought for the hero on getting there. The
+/// levels are balanced for these, and the economy is meant to pay for them.
+inline constexpr std::array ExpectedUpgrades{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+}  // namespace pilot
