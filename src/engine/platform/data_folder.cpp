@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/platform/files.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,7 @@ DataFolder::DataFolder(const std::filesystem::path& path)
     if (::flock(_lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("Another copy of the game is using the data folder " + _path.string());
     }
+    RemoveUnfinishedWrites(_path);
 }
 
 std::filesystem::path DataFolder::DefaultPath(const std::filesystem::path& name) {

@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view TemporaryMark = ".tmp-";
+
 [[noreturn]] void Fail(const char* action, const std::filesystem::path& path) {
     const int cause = errno;
     throw std::system_error(cause, std::generic_category(), std::string("Cannot ") + action + " " + path.string());
@@ -44,7 +46,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::string temporary = path.string() + ".tmp-XXXXXX";
+    std::string temporary = path.string().append(TemporaryMark).append("XXXXXX");
     const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen()) Fail("write", path);
     if (!WriteAll(file, bytes) || ::fsync(file.Number()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -52,6 +54,13 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::unlink(temporary.c_str());
         errno = cause;
         Fail("write", path);
+    }
+}
+
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension().string().starts_with(TemporaryMark)) remove(entry.path(), ignored);
     }
 }
 

@@ -14,4 +14,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// The folder must exist. Throws std::system_error. Safe on any thread.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes what such writes left in a folder when their process was killed. None may be under way.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 }  // namespace engine

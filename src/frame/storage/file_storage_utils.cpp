@@ -42,6 +42,13 @@ std::optional<std::string> FileStorageUtils::LoadTextFile(const Path& path) {
     return text;
 }
 
+fs::path FileStorageUtils::PathAside(const Path& path) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.broken-{}", path.string(), number);
+        if (!exists(symlink_status(aside))) return aside;
+    }
+}
+
 fs::path FileStorageUtils::PrepareFolder(const Path& folder) {
     fs::path path = InDataFolder(folder);
     fs::create_directories(path);

@@ -18,6 +18,9 @@ struct FileStorageUtils final {
     static void SaveTextFile(const Path& path, std::string_view data);
     static std::optional<std::string> LoadTextFile(const Path& path);
 
+    /// A free name beside a full path, under which to keep a damaged file. Safe on any thread.
+    static Path PathAside(const Path& path);
+
     /// The full path of a folder inside the data folder, created when missing.
     static Path PrepareFolder(const Path& folder);
     /// Writes no byte-order mark.

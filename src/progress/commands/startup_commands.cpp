@@ -1,5 +1,6 @@
 #include "progress/commands/startup_commands.h"
 
+#include "engine/core/json.h"
 #include "engine/core/register.h"
 #include "frame/configs/all_heroes_config.h"
 #include "frame/configs/all_levels_config.h"
@@ -12,6 +13,7 @@
 #include "progress/player_progress.h"
 #include "progress/requirement_checks.h"
 #include "progress/rewards.h"
+#include "progress/stored_ranges.h"
 
 namespace command_processor {
 
@@ -20,6 +22,7 @@ using helpers::HeroesHelper;
 using helpers::ItemChangeReason;
 
 ENGINE_REGISTER(InitialCommand, "CommandProcessor.Commands.InitialCommand")
+ENGINE_REGISTER(RepairProgressCommand, "CommandProcessor.Commands.RepairProgressCommand")
 ENGINE_REGISTER(MigrateCommand, "CommandProcessor.Commands.MigrateCommand")
 ENGINE_REGISTER(PlayerProgressValidatorCommand, "CommandProcessor.Commands.PlayerProgressValidatorCommand")
 ENGINE_REGISTER(NewSessionCommand, "CommandProcessor.Commands.NewSessionCommand")
@@ -30,7 +33,7 @@ constexpr int StartingCoins = 2500;
 constexpr int StartingCrystals = 100;
 
 void EnsureLevelAndHero(pp::PlayerProgress& progress) {
-    if (progress.LevelsState.IsEmpty()) {
+    if (progress.LevelsState.IsEmpty() || progress.LevelsState.GetCurrentLevel() < 0) {
         const std::vector<int>& ids = GameSession::Configs().AllLevelsConfig().GetAllLevelIds();
         if (ids.empty()) throw std::logic_error("No level is configured");
         progress.LevelsState.UnlockLevel(std::ranges::min(ids)).SetUnlockAnimationShown();
@@ -48,6 +51,19 @@ void FitToConfig(pp::HeroState& hero, const configs::HeroConfig& config) {
     hero.MigrateCurrentLevelInGrade(pp::ClampIndex(hero.GetCurrentLevelInGrade(), levels));
 }
 
+void FitHeroesToConfigs(pp::PlayerProgress& progress) {
+    for (const configs::HeroConfig& config : GameSession::Configs().AllHeroes().Heroes()) {
+        if (pp::HeroState* hero = progress.HeroesState.GetHeroState(config.Id())) FitToConfig(*hero, config);
+    }
+}
+
+void EnsureCurrentHeroIsOwned(pp::HeroesState& heroes) {
+    if (heroes.IsHeroUnlocked(heroes.CurrentHeroId())) return;
+    const configs::HeroId first = GameSession::Configs().AllHeroes().UnlockedHeroesByDefault().at(0);
+    heroes.GetOrCreateHeroState(first).SetIsUnlocked(true);
+    heroes.SetCurrentHero(first);
+}
+
 }  // namespace
 
 void InitialCommand::ExecuteInternal() const {
@@ -60,6 +76,20 @@ void InitialCommand::ExecuteInternal() const {
             RewardItem(itemId, count).Apply(progress, ItemChangeReason::Initial);
         }
     }
+}
+
+void RepairProgressCommand::ExecuteInternal() const {
+    pp::PlayerProgress& progress = PlayerProgress();
+    engine::Json document = progress.ToJson();
+    pp::FitToStoredRanges(document);
+    progress = pp::PlayerProgress::FromJson(document);
+
+    if (!engine::ParseEnum<localization::Language>(engine::EnumName(progress.Language)))
+        progress.Language = helpers::LanguageUtils::GetSystemLanguage();
+    EnsureLevelAndHero(progress);
+    EnsureCurrentHeroIsOwned(progress.HeroesState);
+    FitHeroesToConfigs(progress);
+    progress.IdleState.FitToConfig();
 }
 
 std::string MigrateCommand::ToString() const {
@@ -79,9 +109,7 @@ void MigrateCommand::ExecuteInternal() const {
     if (progress.CurrentClientVersion < utils::Version(1, 1, 0))
         progress.LevelsState.UnlockLevel(-1).SetUnlockAnimationShown();
     if (!progress.InitialClientVersion) progress.InitialClientVersion = progress.CurrentClientVersion;
-    for (const configs::HeroConfig& config : GameSession::Configs().AllHeroes().Heroes()) {
-        if (pp::HeroState* hero = progress.HeroesState.GetHeroState(config.Id())) FitToConfig(*hero, config);
-    }
+    FitHeroesToConfigs(progress);
     progress.CurrentClientVersion = _newVersion;
 }
 

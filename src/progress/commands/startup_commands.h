@@ -5,10 +5,15 @@
 
 namespace command_processor {
 
-// Start-up runs these in this order, the first only for a new document.
+// Start-up runs these in this order, the first only for a new document and the second only for a stored one.
 
 /// Gives a new player the first level, the default heroes, a purse, and the price of the hero's first level-up.
 class InitialCommand final : public BaseCommand {
+    void ExecuteInternal() const override;
+};
+
+/// Puts right the values of a stored document that no play leads to, and on which the game would fail.
+class RepairProgressCommand final : public BaseCommand {
     void ExecuteInternal() const override;
 };
 

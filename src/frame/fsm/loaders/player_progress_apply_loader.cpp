@@ -1,19 +1,39 @@
 #include "frame/fsm/loaders/player_progress_apply_loader.h"
 
+#include "engine/core/json.h"
 #include "frame/configs/constants.h"
 #include "frame/fsm/loaders/player_progress_read_loader.h"
 #include "frame/game_session.h"
 #include "frame/services/device_helper.h"
+#include "frame/storage/file_storage_utils.h"
 #include "progress/commands/startup_commands.h"
 #include "progress/player_progress.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace fsm {
 
+namespace {
+
+/// The file is still as it was read: nothing saves before the end of this loader.
+void Repair(const pp::PlayerProgress& progress) {
+    const engine::Json asRead = progress.ToJson();
+    command_processor::RepairProgressCommand().Execute();
+    if (progress.ToJson() == asRead) return;
+    engine::RunLogged([] {
+        const std::filesystem::path path = configs::Constants::GetPlayerProgressPath();
+        const std::filesystem::path aside = utils::FileStorageUtils::PathAside(path);
+        copy_file(path, aside);
+        engine::LogWarning("The stored progress needed repair. It is kept as it was in {}", aside.string());
+    });
+}
+
+}  // namespace
+
 Task<> PlayerProgressApplyLoader::LoadInternal() {
     using namespace command_processor;
     if (const auto& stored = _ppRead->GetPlayerProgress()) {
         GameSession::OnPlayerProgressLoaded(stored);
+        Repair(*stored);
     } else {
         GameSession::OnPlayerProgressLoaded(std::make_shared<pp::PlayerProgress>(helpers::DeviceHelper::GetDeviceId()));
         InitialCommand().Execute();

@@ -10,15 +10,6 @@ namespace fsm {
 
 namespace {
 
-void MoveAside(const std::filesystem::path& path) {
-    std::filesystem::path aside;
-    int number = 1;
-    do {
-        aside = fmt::format("{}.broken-{}", path.string(), number++);
-    } while (exists(symlink_status(aside)));
-    rename(path, aside);
-}
-
 std::shared_ptr<pp::PlayerProgress> Read(const std::filesystem::path& path) {
     try {
         const auto text = utils::FileStorageUtils::LoadTextFile(path);
@@ -29,7 +20,7 @@ std::shared_ptr<pp::PlayerProgress> Read(const std::filesystem::path& path) {
     } catch (const std::exception& error) {
         utils::Log::Error("Can't parse PlayerProgress: {}", error.what());
     }
-    MoveAside(path);
+    rename(path, utils::FileStorageUtils::PathAside(path));
     return nullptr;
 }
 
