@@ -25,14 +25,6 @@ constexpr double BetweenTaps = 0.15;
 /// The buttons that take the lobby's queue on, the topmost screen's first.
 constexpr std::string_view QueueButtons[] = {"ClaimRewardUI/Take", "DailyBonusUI/Claim"};
 
-bool CanTapButton(SceneObject& button) {
-    if (!button.IsActiveInHierarchy() || !button.GetInChildren<engine::Pressable>()->IsInteractable()) return false;
-    const Vector2 point = Harness::ScreenPointOf(button);
-    if (!engine::Rect::FromCorners({0, 0}, engine::Screen::Size()).Contains(point)) return false;
-    const Ref<SceneObject> hit = engine::Picker::PickTopmost(point);
-    return hit && hit->IsInside(button);
-}
-
 }  // namespace
 
 void LobbyDriver::BootAndConsent() {
@@ -74,6 +66,12 @@ void LobbyDriver::TapWhenReady(std::string_view path) {
 
 void LobbyDriver::OpenTab(std::string_view name) {
     TapWhenReady(fmt::format("LobbyMainUI/TabBar/{}", name));
+}
+
+void LobbyDriver::VisitTabs() {
+    for (const char* tab : {"Bank", "Heroes", "Idle", "Quests", "Map"}) {
+        if (Find(fmt::format("LobbyMainUI/TabBar/{}", tab))) OpenTab(tab);
+    }
 }
 
 void LobbyDriver::ZoomOutMap() {
@@ -123,6 +121,14 @@ std::string LobbyDriver::TextAt(std::string_view path) {
 bool LobbyDriver::CanTap(std::string_view path) {
     const Ref<SceneObject> button = Find(path);
     return button && CanTapButton(*button);
+}
+
+bool LobbyDriver::CanTapButton(const SceneObject& button) {
+    if (!button.IsActiveInHierarchy() || !button.GetInChildren<engine::Pressable>()->IsInteractable()) return false;
+    const Vector2 point = Harness::ScreenPointOf(button);
+    if (!engine::Rect::FromCorners({0, 0}, engine::Screen::Size()).Contains(point)) return false;
+    const Ref<SceneObject> hit = engine::Picker::PickTopmost(point);
+    return hit && hit->IsInside(button);
 }
 
 Ref<SceneObject> LobbyDriver::TutorialTarget() {

@@ -26,6 +26,8 @@ public:
     void TapWhenReady(std::string_view path);
     /// "Bank", "Heroes", "Map", "Idle" or "Quests".
     void OpenTab(std::string_view name);
+    /// Looks into each tab that the player has, and ends on the map.
+    void VisitTabs();
     void ZoomOutMap();
     /// Drags the zoomed-out map until the level's marker is in the middle of the view.
     void DragMapTo(int levelId);
@@ -39,6 +41,7 @@ public:
     static std::string TextAt(std::string_view path);
     /// Whether a tap on the button at that path would reach it and count.
     static bool CanTap(std::string_view path);
+    static bool CanTapButton(const SceneObject& button);
 };
 
 }  // namespace support

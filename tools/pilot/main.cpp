@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "expected_hero.h"
 #include "level_pilot.h"
+#include "monkey.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct Arguments {
     std::uint64_t Seed = 1;
     bool Fresh = false;
     pilot::LevelPilot::Options Piloting;
+    pilot::Monkey::Options Monkey;
 };
 
 int Report(support::Harness& game, engine::Json summary, bool succeeded) {
@@ -41,6 +43,12 @@ int PlayLevel(const Arguments& arguments) {
     return Report(game, summary, played.Result != pilot::LevelResult::Outcome::stuck);
 }
 
+int RunMonkey(const Arguments& arguments) {
+    support::LobbyDriver game({.Seed = arguments.Seed});
+    const engine::Json summary = pilot::Monkey(game, arguments.Monkey, arguments.Seed, arguments.Piloting.Shots).Run();
+    return Report(game, summary, summary.At("stuck").AsInteger() == 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,9 +60,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--shots", arguments.Piloting.Shots, "A folder for screenshots");
     commandLine.add_flag("--still", arguments.Piloting.StandsStill, "Never move");
     commandLine.add_flag("--fresh", arguments.Fresh, "Play the level with a hero who was never upgraded");
+    commandLine.add_option("--monkey", arguments.Monkey.Frames, "Act at random for this many frames");
+    commandLine.add_option("--won", arguments.Monkey.LevelsWon, "The monkey starts rich, with this many levels won");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        if (arguments.Monkey.Frames > 0) return RunMonkey(arguments);
         return PlayLevel(arguments);
     } catch (const std::exception& error) {
         fmt::print(stderr, "holdout-pilot: {}\n", error.what());

@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "frame/fsm/core_state.h"
+#include "support/veteran.h"
 #include "ui/ui_base.h"
 
 namespace pilot {
@@ -20,7 +21,7 @@ using support::LobbyDriver;
 
 constexpr double SecondsToGetOut = 180;
 /// How long a screen may go on offering what the date no longer allows.
-constexpr double SecondsOfStaleOffers = 60;
+constexpr double SecondsOfStaleOffers = 10;
 
 bool LeadsOut(const SceneObject& button) {
     constexpr std::string_view Names[] = {"Map",  "Zoom", "Start", "Close", "Back", "Ok", "Take",
@@ -36,9 +37,9 @@ std::vector<std::string> OpenScreens() {
 
 }  // namespace
 
-Monkey::Monkey(LobbyDriver& game, Options options) : _game(game), _options(std::move(options)), _random(_options.Seed) {}
+Monkey::Monkey(LobbyDriver& game, Options options, std::uint64_t seed, std::filesystem::path shots) : _game(game), _options(options), _shots(std::move(shots)), _random(seed) {}
 
-Monkey::Findings Monkey::Run() {
+engine::Json Monkey::Run() {
     if (_options.LevelsWon > 0) BecomeVeteran();
     _game.Launch();
     BeginVisit();
@@ -46,20 +47,24 @@ Monkey::Findings Monkey::Run() {
         Act();
         Observe();
     }
-    _findings.Frames = FramesRun();
-    return _findings;
+    engine::Json summary;
+    summary.Set("frames", FramesRun());
+    summary.Set("screens", engine::Json::Array(_findings.Screens.begin(), _findings.Screens.end()));
+    summary.Set("levels", engine::Json::Array(_findings.Levels.begin(), _findings.Levels.end()));
+    summary.Set("buttons", _findings.Taps.size());
+    summary.Set("refused", _findings.Refusals);
+    summary.Set("stuck", _findings.Stuck);
+    return summary;
 }
 
 void Monkey::BecomeVeteran() {
     _game.Boot();
-    LobbyDriver::MakeVeteran(_options.LevelsWon);
+    support::MakeVeteran(_options.LevelsWon);
     _game.Restart();
 }
 
 void Monkey::Observe() {
-    if (Clock::RealNow() < _clockMovedAt + SecondsOfStaleOffers) _game.TakeErrors("failed preconditions", _errorsSeen);
-    for (; _errorsSeen < _game.Errors().size(); ++_errorsSeen)
-        fmt::print(stderr, "Frame {}, an error in {}\n", FramesRun(), OpenScreens());
+    CollectErrors();
 
     if (GameSession::IsRunning() && GameSession::State() != _visit.State) BeginVisit();
     if (IsFighting()) {
@@ -67,6 +72,14 @@ void Monkey::Observe() {
         if (_visit.Charmed) LobbyDriver::Hero().SetHealth(LobbyDriver::Hero().HealthMax());
     }
     if (Clock::RealNow() > _visit.LeaveAt + SecondsToGetOut || engine::Application::ExitCode()) ReportStuck();
+}
+
+void Monkey::CollectErrors() {
+    // Excusing a refusal forgets all of them, so nothing is excused after a real error.
+    if (_errorsSeen == 0 && Clock::RealNow() < _clockMovedAt + SecondsOfStaleOffers)
+        _findings.Refusals += _game.TakeErrors("command with failed preconditions");
+    if (std::exchange(_errorsSeen, _game.Errors().size()) < _game.Errors().size())
+        fmt::print(stderr, "Frame {}, error {} in {}\n", FramesRun(), _errorsSeen, OpenScreens());
 }
 
 void Monkey::BeginVisit() {
@@ -78,9 +91,9 @@ void Monkey::BeginVisit() {
 void Monkey::ReportStuck() {
     ++_findings.Stuck;
     fmt::print(stderr, "Frame {}, stuck in {}\n", FramesRun(), OpenScreens());
-    if (!_options.Shots.empty()) {
-        create_directories(_options.Shots);
-        _game.Screenshot().SavePng(_options.Shots / fmt::format("stuck-{}-{}.png", _options.Seed, FramesRun()));
+    if (!_shots.empty()) {
+        create_directories(_shots);
+        _game.Screenshot().SavePng(_shots / fmt::format("stuck-{}.png", FramesRun()));
     }
     Restart();
 }

@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "engine/core/json.h"
 #include "support/lobby_driver.h"
 
 namespace pilot {
@@ -17,13 +18,17 @@ public:
         int Frames = 0;
         /// Starts as a rich player who has won this many levels; with none, as a new player.
         int LevelsWon = 0;
-        std::uint64_t Seed = 1;
-        /// Where to save a picture of each place in which it was stuck; nowhere when empty.
-        std::filesystem::path Shots;
     };
 
+    /// Saves a picture of each place in which it is stuck, if given a folder.
+    Monkey(support::LobbyDriver& game, Options options, std::uint64_t seed, std::filesystem::path shots);
+
+    /// Gives a summary: what it reached, and how often it was "stuck". Errors stay with the driver.
+    engine::Json Run();
+
+private:
     struct Findings {
-        int Frames = 0;
+        int Refusals = 0;
         int Stuck = 0;
         std::set<std::string> Screens;
         std::set<int> Levels;
@@ -31,11 +36,6 @@ public:
         std::map<std::string, int> Taps;
     };
 
-    Monkey(support::LobbyDriver& game, Options options);
-
-    Findings Run();
-
-private:
     /// One stay in the lobby or in a level.
     struct Visit {
         Ref<fsm::GameStateBase> State;
@@ -46,6 +46,7 @@ private:
 
     void BecomeVeteran();
     void Observe();
+    void CollectErrors();
     void BeginVisit();
     void ReportStuck();
     bool WantsOut() const;
@@ -73,12 +74,13 @@ private:
 
     support::LobbyDriver& _game;
     Options _options;
+    std::filesystem::path _shots;
     std::mt19937_64 _random;
     Findings _findings;
     Visit _visit;
     int _framesOfEarlierRuns = 0;
     size_t _errorsSeen = 0;
-    double _clockMovedAt = -1e9;
+    double _clockMovedAt = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace pilot

@@ -1,0 +1,60 @@
+#include <malloc.h>
+
+#include "engine/tasks/scheduler.h"
+#include "soak.h"
+#include "support/engine_test.h"
+#include "support/lobby_driver.h"
+#include "support/veteran.h"
+
+namespace {
+
+struct Usage {
+    size_t Objects = Object::LiveCount();
+    size_t Tasks = engine::Scheduler::LiveTaskCount();
+    /// Always 0 under the sanitizers, which have an allocator and a leak check of their own.
+    size_t HeapBytes = mallinfo2().uordblks + mallinfo2().hblkhd;
+};
+
+class LongPlay : public support::TestOn<support::LobbyDriver> {
+protected:
+    /// Through every tab, into a fight, and out by winning or by giving up.
+    void PlayRound(bool wins) {
+        VisitTabs();
+        StartLevel({.Scenario = std::nullopt});
+        for (const float x : {-2.f, 2.f}) SpawnEnemy("Grub", {x, 0});
+        Advance(3);
+        if (wins) {
+            Level().GameFinishedPlayerWin();
+            TapWhenReady("WinUI/Ok");
+            AwaitLobby();
+        } else {
+            LeaveLevel();
+        }
+        SettleLobby();
+    }
+
+    Usage PlayTwoRounds() {
+        PlayRound(true);
+        PlayRound(false);
+        Advance(3);
+        return {};
+    }
+};
+
+TEST_F(LongPlay, RoundsOfLobbyAndLevelLeaveNothingBehind) {
+    Boot();
+    support::MakeVeteran(support::WinsToKnowEverything);
+    Reboot();
+    SettleLobby();
+    const Usage warm = PlayTwoRounds();
+
+    Usage last;
+    for (int pair = 0; pair < support::Repeats(1); ++pair) {
+        last = PlayTwoRounds();
+        EXPECT_EQ(last.Objects, warm.Objects);
+        EXPECT_EQ(last.Tasks, warm.Tasks);
+    }
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + 500'000);
+}
+
+}  // namespace
