@@ -89,8 +89,8 @@ protected:
     }
 
     std::string WithDamagedBytes(std::string text) {
-        constexpr std::string_view Splinters[] = {"null", "[",  "{}", "1e999", "\"", "\\ud800", "\xFF",
-                                                  "[]",   "-",  ",",  "true",  "99999999999999999999"};
+        constexpr std::string_view Splinters[] = {"null", "[",  "{}", "1e999", "\"",   "\\ud800",
+                                                  "\xFF", "[]", "-",  ",",     "true", "99999999999999999999"};
         const size_t at = Below(text.size());
         switch (Below(6)) {
             case 0:

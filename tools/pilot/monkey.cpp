@@ -24,7 +24,7 @@ constexpr double SecondsToGetOut = 180;
 constexpr double SecondsOfStaleOffers = 10;
 
 bool LeadsOut(const SceneObject& button) {
-    constexpr std::string_view Names[] = {"Map",  "Zoom", "Start", "Close", "Back", "Ok", "Take",
+    constexpr std::string_view Names[] = {"Map",   "Zoom",  "Start", "Close", "Back", "Ok", "Take",
                                           "Claim", "Pause", "Quit",  "Exit",  "Home", "Yes"};
     return std::ranges::count(Names, button.Name()) > 0;
 }
@@ -37,7 +37,8 @@ std::vector<std::string> OpenScreens() {
 
 }  // namespace
 
-Monkey::Monkey(LobbyDriver& game, Options options, std::uint64_t seed, std::filesystem::path shots) : _game(game), _options(options), _shots(std::move(shots)), _random(seed) {}
+Monkey::Monkey(LobbyDriver& game, Options options, std::uint64_t seed, std::filesystem::path shots)
+    : _game(game), _options(options), _shots(std::move(shots)), _random(seed) {}
 
 engine::Json Monkey::Run() {
     if (_options.LevelsWon > 0) BecomeVeteran();
@@ -114,10 +115,10 @@ void Monkey::Act() {
         double InFight;
     };
     static constexpr Action Actions[] = {
-        {&Monkey::TapButton, 50, 1},   {&Monkey::TapTwoButtons, 6, 0.2}, {&Monkey::TapAnywhere, 12, 3},
-        {&Monkey::Drag, 6, 3},         {&Monkey::Walk, 0, 80},           {&Monkey::Wait, 20, 10},
-        {&Monkey::Hitch, 1, 1},        {&Monkey::Minimise, 1, 0.3},      {&Monkey::MoveClock, 0.6, 0.3},
-        {&Monkey::Resize, 0.2, 0.2},   {&Monkey::Restart, 0.08, 0.03},   {&Monkey::EndFight, 0, 0.3}};
+        {&Monkey::TapButton, 50, 1}, {&Monkey::TapTwoButtons, 6, 0.2}, {&Monkey::TapAnywhere, 12, 3},
+        {&Monkey::Drag, 6, 3},       {&Monkey::Walk, 0, 80},           {&Monkey::Wait, 20, 10},
+        {&Monkey::Hitch, 1, 1},      {&Monkey::Minimise, 1, 0.3},      {&Monkey::MoveClock, 0.6, 0.3},
+        {&Monkey::Resize, 0.2, 0.2}, {&Monkey::Restart, 0.08, 0.03},   {&Monkey::EndFight, 0, 0.3}};
     const bool fighting = IsFighting();
     if (fighting && WantsOut()) return Between(0, 2) == 0 ? EndFight() : TapButton();
 
