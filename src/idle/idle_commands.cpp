@@ -6,6 +6,7 @@
 #include "frame/events/global_event_manager.h"
 #include "frame/game_session.h"
 #include "idle/idle_events.h"
+#include "idle/idle_helper.h"
 #include "progress/player_progress.h"
 #include "progress/requirement_checks.h"
 #include "progress/reward_helper.h"
@@ -16,6 +17,7 @@ namespace command_processor {
 using analytics::AnalyticsHelper;
 using events::GlobalEventManager;
 using helpers::ItemChangeReason;
+using idle::IdleHelper;
 
 ENGINE_REGISTER(SetIdleWelcomeSeenCommand, "CommandProcessor.Commands.SetIdleWelcomeSeenCommand")
 ENGINE_REGISTER(AssignIdleHeroCommand, "Idle.Commands.AssignIdleHeroCommand")
@@ -28,12 +30,7 @@ ENGINE_REGISTER(UpgradeIdleCommand, "Idle.Commands.UpgradeIdleCommand")
 namespace {
 
 int QuickEarningsPrice() {
-    return GameSession::Configs().IdleConfig().InstantIdleProductionEnergyPrice();
-}
-
-const configs::IdleLevelConfig& NextLevel() {
-    return GameSession::Configs().IdleConfig().Levels().at(GameSession::PlayerProgress().IdleState().CurrentLevel() +
-                                                           1);
+    return IdleHelper::Config().InstantIdleProductionEnergyPrice();
 }
 
 }  // namespace
@@ -44,7 +41,7 @@ BaseCommand::Preconditions SetIdleWelcomeSeenCommand::GetPreconditionFuncs() con
 
 void SetIdleWelcomeSeenCommand::ExecuteInternal() const {
     PlayerProgress().IdleState.SetIsWelcomeSeen(true);
-    PlayerProgress().IdleState.SetIdleStats(GameSession::Configs().IdleConfig().StartIdleStats());
+    PlayerProgress().IdleState.SetIdleStats(IdleHelper::Config().StartIdleStats());
     AnalyticsHelper::IdleFeatureStarted();
 }
 
@@ -98,12 +95,12 @@ void IdleQuickEarningsCommand::ExecuteInternal() const {
 
 BaseCommand::Preconditions UpgradeIdleCommand::GetPreconditionFuncs() const {
     return {RequirementChecks::CheckIdleNotUpgradedMax,
-            [] { return RequirementChecks::CheckEnoughItems(NextLevel().UpgradePrice()); }};
+            [] { return RequirementChecks::CheckEnoughItems(IdleHelper::NextLevel()->UpgradePrice()); }};
 }
 
 void UpgradeIdleCommand::ExecuteInternal() const {
     pp::IdleState& idle = PlayerProgress().IdleState;
-    const configs::IdleLevelConfig& level = NextLevel();
+    const configs::IdleLevelConfig& level = *IdleHelper::NextLevel();
     idle.StoreProducedIdleItems();
     idle.SetCurrentLevel(idle.CurrentLevel() + 1);
     PriceHelper::ApplyPayment(PlayerProgress(), level.UpgradePrice(), ItemChangeReason::IdleLevelUp);

@@ -9,6 +9,7 @@
 #include "lobby/lobby_main_ui.h"
 #include "lobby/map/map_progress.h"
 #include "lobby/try_claim_level_task_queue_action.h"
+#include "lobby/try_show_idle_welcome_action.h"
 #include "lobby/try_show_unlock_level_animation_action.h"
 #include "progress/daily_bonus/daily_bonus_action.h"
 #include "ui/ui_manager.h"
@@ -61,6 +62,7 @@ void LobbyCore::QueueActions() {
         }
     }
     queue.AddAction(Make<TryShowUnlockLevelAnimationAction>(level));
+    queue.AddAction(Make<TryShowIdleWelcomeAction>());
     queue.AddAction(Make<DailyBonusAction>());
 }
 

@@ -1,4 +1,5 @@
 #include "lobby/lobby_main_ui.h"
+#include "idle/tab/idle_ui.h"
 
 #include <algorithm>
 
@@ -66,6 +67,7 @@ Task<> LobbyMainUI::CreateTabs() {
     tabs.push_back(CreateUI<HeroesUI>(_charactersBtn));
     tabs.push_back(CreateUI<LevelMapUI>(_startLevelBtn));
     tabs.push_back(CreateUI<BankUI>(_bankBtn, std::make_shared<BankUIModel>()));
+    tabs.push_back(CreateUI<idle::IdleUI>(_idleBtn));
     tabs.push_back(CreateUI<QuestUI>(_questsBtn));
     return engine::WhenAll(std::move(tabs));
 }

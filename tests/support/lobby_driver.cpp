@@ -23,7 +23,8 @@ constexpr std::string_view ZoomButton = "LevelMapUI/Zoom";
 constexpr double BetweenTaps = 0.15;
 
 /// The buttons that take the lobby's queue on, the topmost screen's first.
-constexpr std::string_view QueueButtons[] = {"ClaimRewardUI/Take", "DailyBonusUI/Claim"};
+constexpr std::string_view QueueButtons[] = {"ClaimRewardUI/Take", "TakeIdleRewardsUI/Take", "IdleWelcomeUI/Ok",
+                                             "DailyBonusUI/Claim"};
 
 }  // namespace
 
@@ -41,6 +42,11 @@ std::vector<std::string> LobbyDriver::SettleLobby() {
     while (true) {
         Expect("the lobby's queue",
                [&] { return !queue.IsBusy() || TutorialTarget() || nextButton() != std::end(QueueButtons); });
+        if (!queue.IsBusy() && Find("AssignIdleHeroUI")) {
+            // The idle tutorial ends inside this popup, and on its tab.
+            TapWhenReady("AssignIdleHeroUI/Done");
+            OpenTab("Map");
+        }
         if (!queue.IsBusy() || Find("Tutor1UI")) return popups;
         if (const Ref<SceneObject> target = TutorialTarget()) {
             Expect("a tutorial's button",

@@ -208,9 +208,18 @@ void AnimationSet::CompileGraph() {
         GraphTransition& transition = _transitions.emplace_back();
         if (!text.from.empty()) transition.From = RequireState(text.from);
         transition.To = RequireState(text.to);
-        for (const std::string_view condition : text.when) {
+        for (std::string_view condition : text.when) {
             const bool negated = condition.starts_with('!');
-            transition.When.push_back({AddParameter(condition.substr(negated ? 1 : 0)), !negated});
+            if (negated) condition.remove_prefix(1);
+            const std::size_t sign = condition.find('=');
+            std::optional<int> equals;
+            if (sign != std::string_view::npos) {
+                const char* end = condition.data() + condition.size();
+                const auto [stop, error] = std::from_chars(condition.data() + sign + 1, end, equals.emplace());
+                if (error != std::errc() || stop != end)
+                    throw DataError(fmt::format("\"{}\" needs a whole number", condition));
+            }
+            transition.When.push_back({AddParameter(condition.substr(0, sign)), !negated, equals});
         }
     }
     for (std::size_t state = 0; state < _states.size(); ++state) {

@@ -61,6 +61,7 @@ struct GraphTransition {
     struct Condition {
         std::size_t Parameter;
         bool Wanted;
+        std::optional<int> Equals;  // without it, any value but 0 holds
     };
 
     std::optional<std::size_t> From;

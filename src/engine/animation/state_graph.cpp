@@ -83,9 +83,11 @@ void StateGraph::TakeTransitions() {
 std::optional<int> StateGraph::ReadySince(const GraphTransition& transition) const {
     if (transition.From && transition.From != _state) return std::nullopt;
     int since = 0;
-    for (const auto& [index, wanted] : transition.When) {
+    for (const auto& [index, wanted, equals] : transition.When) {
         const int triggeredAt = _parameters[index].TriggeredAt;
-        if ((triggeredAt != 0 || ValueOr(index, 0.f) != 0.f) != wanted) return std::nullopt;
+        const float value = ValueOr(index, 0.f);
+        const bool holds = equals ? value == static_cast<float>(*equals) : triggeredAt != 0 || value != 0.f;
+        if (holds != wanted) return std::nullopt;
         since = std::max(since, triggeredAt);
     }
     // Only a trigger starts the present state over.

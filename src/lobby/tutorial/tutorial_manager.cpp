@@ -5,6 +5,7 @@
 #include "lobby/tutorial/tutor1_action.h"
 #include "lobby/tutorial/tutor2_action.h"
 #include "lobby/tutorial/tutor3_action.h"
+#include "lobby/tutorial/tutor4_action.h"
 
 namespace lobby {
 
@@ -26,7 +27,8 @@ void TutorialManager::OnEvent(const OnGameStateEnterStartedEvent& event) {
 void TutorialManager::CreateNextTutor() {
     if (TryAddTutorAction(Make<Tutor1Action>())) return;
     if (TryAddTutorAction(Make<Tutor2Action>())) return;
-    TryAddTutorAction(Make<Tutor3Action>());
+    if (TryAddTutorAction(Make<Tutor3Action>())) return;
+    TryAddTutorAction(Make<Tutor4Action>());
 }
 
 bool TutorialManager::TryAddTutorAction(engine::Owned<managers::BaseQueueAction> action) {
