@@ -178,12 +178,13 @@ TEST_F(IdleTabTest, TheCrewShootsAndLootFliesToTheChestUntilTheTabIsLeft) {
     int shots = 0;
     int landed = 0;
     const Guard hearShots = GlobalEventManager::Listen<events::IdleHeroShootEvent>([&](const auto&) { ++shots; });
-    const Guard hearLoot = GlobalEventManager::Listen<events::IdleLootCollectedEvent>([&](const auto&) {
+    Guard hearLoot = GlobalEventManager::Listen<events::IdleLootCollectedEvent>([&](const auto&) {
         landed += std::ranges::any_of(
             Require("IdleUI").GetAllInChildren<idle::IdleEnemyLootFx>(),
             [&](const auto& loot) { return engine::Length(loot->Node().Position() - chest) < 0.45f; });
     });
     Expect("loot in the chest", [&] { return landed >= 3; });
+    hearLoot.Release();
     for (const auto& enemy : Require("Scene").GetAllInChildren<idle::IdleEnemyController>())
         EXPECT_GT(enemy->Node().Position().x, 0.f) << "the barricade holds";
 

@@ -147,6 +147,16 @@ TEST_F(AnimationTest, AGraphFollowsItsNumbersAndStartsOverWhenEnabledAgain) {
     EXPECT_EQ(X(), 12);
 }
 
+TEST_F(AnimationTest, AGraphComparesANumberWithAWholeValue) {
+    const auto graph = Rig<StateGraph>(R"({"states": {"Low": {}, "High": {}},
+    "transitions": [{"to": "High", "when": ["Stage=2"]}, {"to": "Low", "when": ["!Stage=2"]}]})");
+    for (const auto& [stage, state] : {std::pair{1.f, "Low"}, {2.f, "High"}, {3.f, "Low"}}) {
+        graph->SetFloat("Stage", stage);
+        Step();
+        EXPECT_EQ(graph->CurrentState(), state);
+    }
+}
+
 constexpr const char* Tracks = R"({"clips": {
     "Walk": {"length": 1, "loop": true, "ease": "Linear", "keys": {"Arm:x": [0, 4], "Arm:y": 1}, "events": {"0.5": "Step"}},
     "Aim": {"length": 0.4, "keys": {"Arm:x": -8}}}})";
