@@ -2,13 +2,16 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/clock.h"
+#include "engine/core/services.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_pacer.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -63,6 +66,7 @@ Application::~Application() {
 int Application::Run() {
     Stopwatch::time_point lastFrame = Stopwatch::now();
     Stopwatch::time_point due = lastFrame;
+    DrawPacer& pacer = Service<DrawPacer>();
     for (FollowWindow(); !_exitCode; FollowWindow()) {
         if (_paused) {
             Display().Window().WaitForEvent(PausedPollMilliseconds);
@@ -71,7 +75,9 @@ int Application::Run() {
         }
         const Stopwatch::time_point now = Stopwatch::now();
         RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
-        Display().Present();
+        const DrawPacer::Moment moment{std::chrono::duration<double>(now.time_since_epoch()).count(),
+                                       static_cast<double>(std::clock()) / CLOCKS_PER_SEC};
+        if (pacer.TakeTurn(moment)) Display().Present();
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + FramePeriod(_targetFrameRate), Stopwatch::now());
         std::this_thread::sleep_until(due);
@@ -82,7 +88,7 @@ int Application::Run() {
 
 void Application::FollowWindow() {
     Window& window = Display().Window();
-    window.PollEvents();
+    if (window.PollEvents() || Input::PointerHeld()) Service<DrawPacer>().Stir();
     SetFocused(window.HasFocus());
     SetPaused(window.IsMinimized());
     if (window.WasClosed() || toldToEnd != 0) Quit();

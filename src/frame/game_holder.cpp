@@ -1,5 +1,6 @@
 #include "frame/game_holder.h"
 
+#include "battle/core.h"
 #include "engine/application.h"
 #include "engine/core/build_info.h"
 #include "engine/core/register.h"
@@ -7,6 +8,8 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/core/services.h"
+#include "engine/render/draw_pacer.h"
 #include "engine/tween/tween.h"
 #include "frame/configs/constants.h"
 #include "frame/engine/game_loop_helper.h"
@@ -54,6 +57,7 @@ void GameHolder::ConfigureApplication() {
 
 void GameHolder::OnUpdate() {
     if (_gameSession) GameSession::Update();
+    if (core::Core::IsInBattleState() && Clock::TimeScale() > 0.f) engine::Service<engine::DrawPacer>().Stir();
 }
 
 void GameHolder::OnFixedUpdate() {

@@ -34,7 +34,7 @@ protected:
 TEST_F(ArtBakerTest, TurnsTheSettingsOfADrawingIntoASpriteWithYUp) {
     Draw("Art/Ui/Kit/Panel",
          R"(viewBox="0 0 40 20" data-ppu="10" data-pivot="10 5" data-slice="1 2 3 4" data-bake="2")");
-    for (const char* key : {"Art/Ui/Huge1", "Art/Ui/Huge2"}) Draw(key, R"(width="1500" height="1500")");
+    for (const char* key : {"Art/Ui/Huge1", "Art/Ui/Huge2", "Art/Ui/Huge3"}) Draw(key, R"(width="1100" height="1400")");
     ASSERT_EQ(Bake().Output, "");
 
     const AtlasIndex index(_baked.Path());
@@ -45,7 +45,8 @@ TEST_F(ArtBakerTest, TurnsTheSettingsOfADrawingIntoASpriteWithYUp) {
     EXPECT_EQ(Vector4(panel->Border.Left, panel->Border.Top, panel->Border.Right, panel->Border.Bottom),
               Vector4(1, 2, 3, 4));
     EXPECT_NEAR((panel->UvMax.x - panel->UvMin.x) * panel->Texture->Width(), 80.f, 0.01f);
-    EXPECT_NE(index.Find("Art/Ui/Huge1")->Texture, index.Find("Art/Ui/Huge2")->Texture);
+    const auto pageOf = [&](const std::string& name) { return index.Find("Art/Ui/" + name)->Texture; };
+    EXPECT_EQ(std::set({pageOf("Huge1"), pageOf("Huge2"), pageOf("Huge3")}).size(), 2u) << "two fit on a page";
 }
 
 TEST_F(ArtBakerTest, BakesOnlyWhatChangedAndDropsWhatIsGone) {

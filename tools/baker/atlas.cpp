@@ -12,7 +12,9 @@ namespace {
 // Sprites are placed on a grid of cells and have a margin of one cell that repeats their edge, so that none bleeds
 // into its neighbour even at a quarter of the size.
 constexpr int Cell = 4;
-constexpr int PageCells = 2048 / Cell;
+// A page is cut to what it holds. It may be this tall because every change of page in a crowd costs a draw call.
+constexpr int PageColumns = 2048 / Cell;
+constexpr int PageRows = 4096 / Cell;
 
 int CellsFor(int texels) {
     return (texels + Cell - 1) / Cell + 2;
@@ -26,8 +28,8 @@ struct Page {
 /// Takes the rectangles that fit on one page out of `waiting`.
 std::vector<stbrp_rect> PackPage(std::vector<stbrp_rect>& waiting) {
     stbrp_context context;
-    std::array<stbrp_node, PageCells> nodes{};
-    stbrp_init_target(&context, PageCells, PageCells, nodes.data(), PageCells);
+    std::array<stbrp_node, PageColumns> nodes{};
+    stbrp_init_target(&context, PageColumns, PageRows, nodes.data(), PageColumns);
     stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
     std::vector<stbrp_rect> packed;
     std::ranges::copy_if(waiting, std::back_inserter(packed), &stbrp_rect::was_packed);

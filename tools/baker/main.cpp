@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 /// SVG text by asset key.
 using Sources = std::map<std::string, std::string>;
 
-constexpr int FormatVersion = 2;
+constexpr int FormatVersion = 3;
 
 std::string Read(const fs::path& file) {
     std::ostringstream text;
@@ -25,13 +25,19 @@ std::string Read(const fs::path& file) {
     return text.str();
 }
 
+/// `folder` is relative to Art. A level shows one kind of ground, so each kind is an atlas of its own.
+std::string AtlasOf(const fs::path& folder) {
+    if (folder == ".") return "Art";
+    const auto outer = folder.begin(), inner = std::next(outer);
+    return *outer == "Ground" && inner != folder.end() ? "Ground-" + inner->string() : outer->string();
+}
+
 std::map<std::string, Sources> FindSourcesByAtlas(const fs::path& content) {
     std::map<std::string, Sources> atlases;
     for (const fs::path& file : fs::recursive_directory_iterator(content / "Art")) {
         if (file.extension() != ".svg") continue;
         const fs::path folder = file.parent_path().lexically_relative(content / "Art");
-        const std::string atlas = folder == "." ? "Art" : folder.begin()->string();
-        atlases[atlas][file.lexically_relative(content).replace_extension().generic_string()] = Read(file);
+        atlases[AtlasOf(folder)][file.lexically_relative(content).replace_extension().generic_string()] = Read(file);
     }
     return atlases;
 }

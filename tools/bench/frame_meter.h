@@ -26,6 +26,8 @@ public:
     double Worst(Figure figure) const { return Percentile(figure, 100); }
     /// How long a player would have waited, as a fast frame still lasts a sixtieth of a second.
     double PacedSeconds() const;
+    /// The part of that which is due to slow frames.
+    double LateSeconds() const { return PacedSeconds() - static_cast<double>(_frames.size()) / 60; }
 
 private:
     std::vector<FrameCost> _frames;

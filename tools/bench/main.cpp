@@ -85,6 +85,7 @@ int Run(const Arguments& arguments) {
     for (const auto& [name, frames] : events) report(name, frames.Worst(&FrameCost::Milliseconds));
     report("lobby_seconds", startUp.PacedSeconds());
     report("level_seconds", entry.PacedSeconds());
+    report("level_loading_seconds", entry.LateSeconds());
     report("kills_per_second", static_cast<double>(kills) / arguments.Seconds);
     figures.Set("enemies", arguments.Enemies);
 

@@ -10,11 +10,13 @@ namespace core {
 
 void EnemiesManager::CharacterEnabled(EnemyControllerBase& enemy) {
     enemy.GlobalNode = Link(_enemies, enemy);
+    _packed.emplace_back(enemy);
     enemy.LocalNode = Link(_enemiesByType[enemy.ID], enemy);
 }
 
 void EnemiesManager::CharacterDisabled(EnemyControllerBase& enemy) {
     if (!enemy.GlobalNode) return;
+    std::erase(_packed, *enemy.GlobalNode.value());
     Unlink(_enemies, enemy.GlobalNode);
     Unlink(_enemiesByType.at(enemy.ID), enemy.LocalNode);
 }
@@ -48,7 +50,7 @@ std::vector<Ref<EnemyControllerBase>> EnemiesManager::GetEnemies() const {
 template <class Tick>
 void EnemiesManager::Walk(Tick tick) {
     // One enemy's tick may take any other off the field.
-    _walk.assign(_enemies.rbegin(), _enemies.rend());
+    _walk.assign(_packed.rbegin(), _packed.rend());
     for (const Ref<EnemyControllerBase>& enemy : _walk) {
         if (enemy && enemy->GlobalNode) engine::RunLogged([&] { std::invoke(tick, *enemy); });
     }
@@ -75,6 +77,7 @@ void EnemiesManager::Dispose() {
         enemy->Node().Destroy();
     }
     _enemies.clear();
+    _packed.clear();
     _enemiesByType.clear();
     for (const auto& bullet : LevelHelper::GetAllEnemyBullets()) bullet->Node().Destroy();
 }

@@ -44,6 +44,7 @@ private:
     EnemyList _enemies;
     std::unordered_map<std::string, EnemyList> _enemiesByType;
     EnemyList _spareNodes;
+    std::vector<Ref<EnemyControllerBase>> _packed;  // `_enemies` again: a long list is slow to walk every frame
     std::vector<Ref<EnemyControllerBase>> _walk;
     Signal<int> _listeners;
     int _enemiesKilled = 0;

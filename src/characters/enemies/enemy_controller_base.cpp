@@ -1,5 +1,7 @@
 #include "characters/enemies/enemy_controller_base.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include "battle/core.h"
 #include "battle/core_constants.h"
 #include "battle/items/boss_crate_field_item.h"
@@ -274,7 +276,7 @@ void EnemyControllerBase::DropLoot() {
     const std::vector<Vector2>& offsets = level.Constants().EnemyLootSpawnLocators;
     std::size_t dropped = 0;
     for (const Loot* loot : {&_fieldItemsOnDie, &_additionalFieldItemsOnDie}) {
-        std::vector<const Loot::value_type*> slots;
+        boost::container::small_vector<const Loot::value_type*, 8> slots;
         for (const auto& slot : *loot) slots.push_back(&slot);
         for (const auto* slot : utils::RandomUtils::Shuffle(slots, level.Random())) {
             if (slot->empty()) continue;

@@ -1,5 +1,8 @@
 #include "characters/enemies/enemy_melee_controller.h"
 
+#include "battle/camera/camera_follow.h"
+#include "battle/core.h"
+#include "engine/animation/rig_driver.h"
 #include "engine/core/register.h"
 #include "engine/physics/body.h"
 
@@ -10,6 +13,8 @@ ENGINE_REGISTER(EnemyMeleeController)
 namespace {
 
 constexpr float SteeringPeriod = 0.5f;
+/// More than the largest chaser reaches from its middle.
+constexpr float SightMargin = 2.f;
 constexpr float WalkAnimationSpeed = 1.1f;
 
 }  // namespace
@@ -18,11 +23,26 @@ void EnemyMeleeController::OnCreated() {
     EnemyControllerBase::OnCreated();
     _dirCalculator = TimerExecuter({this, &EnemyMeleeController::CalculateDirection}, SteeringPeriod);
     Animator().SetWalkAnimSpeed(WalkAnimationSpeed);
+    if (_visual) _rig = _visual->Get<engine::RigDriver>();
 }
 
 Task<> EnemyMeleeController::InitializeInternal(EnemySpawnData spawnData) {
+    _isOutOfSight = false;
     SetState(State::Move, nullptr);
     return EnemyControllerBase::InitializeInternal(std::move(spawnData));
+}
+
+// Most of a large horde is off the screen, where nothing depends on how a chaser looks.
+void EnemyMeleeController::MyUpdate() {
+    const bool outOfSight = !IsNearTheView();
+    if (std::exchange(_isOutOfSight, outOfSight) != outOfSight && _rig) _rig->SetOutOfSight(outOfSight);
+    if (!outOfSight || IsSlowedDown()) EnemyControllerBase::MyUpdate();
+}
+
+bool EnemyMeleeController::IsNearTheView() const {
+    const CameraFollow& camera = *Core::Instance().Camera();
+    const Vector2 beyond = glm::abs(engine::ToVector2(Position() - camera.Position())) - camera.OrthoSize() / 2.f;
+    return std::max(beyond.x, beyond.y) < SightMargin;
 }
 
 void EnemyMeleeController::MyFixedUpdate() {

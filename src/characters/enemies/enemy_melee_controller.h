@@ -2,11 +2,16 @@
 
 #include "characters/enemies/enemy_controller_base.h"
 
+namespace engine {
+class RigDriver;
+}
+
 namespace core {
 
 /// Chases its target, and stands its ground, heavier, for as long as it touches it.
 class EnemyMeleeController final : public EnemyControllerBase {
 public:
+    void MyUpdate() override;
     void MyFixedUpdate() override;
     void SlowDown(float speedMultiplier, float duration) override;
     void OnPlayerEnter(CharacterControllerBase& character) override;
@@ -19,6 +24,7 @@ private:
 
     Task<> InitializeInternal(EnemySpawnData spawnData) override;
     void RemoveSlowDown() override;
+    bool IsNearTheView() const;
     void CalculateDirection();
     void SetState(State state, Ref<SceneObject> target);
     void UpdateMassByCurrentState();
@@ -27,6 +33,8 @@ private:
     State _state = State::Move;
     Ref<SceneObject> _lastTarget;
     Vector3 _moveForce{0.f};
+    Ref<engine::RigDriver> _rig;
+    bool _isOutOfSight = false;
 
     ENGINE_FIELDS(EnemyMeleeController, EnemyControllerBase)
 };

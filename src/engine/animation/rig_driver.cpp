@@ -11,6 +11,12 @@ namespace engine {
 
 ENGINE_REGISTER(RigDriver)
 
+namespace {
+
+constexpr float SecondsBetweenUnseenPoses = 0.25f;
+
+}  // namespace
+
 /// Gives the enabled drivers their turn, in the order in which they were enabled.
 class RigDriver::Runner {
 public:
@@ -30,7 +36,7 @@ private:
         for (std::size_t i = 0, count = _drivers.size(); i < count; ++i) {
             RigDriver* driver = _drivers[i];
             if (driver && !driver->_steppedByHand)
-                RunLogged([&] { driver->Advance(driver->_unscaledTime ? unscaled : scaled); });
+                RunLogged([&] { driver->TakeTurn(driver->_unscaledTime ? unscaled : scaled); });
         }
         if (std::erase(_drivers, nullptr) == 0) return;
         for (std::size_t i = 0; i < _drivers.size(); ++i) _drivers[i]->_place = i;
@@ -50,6 +56,11 @@ const AnimationSet& RigDriver::Animations() const {
 float RigDriver::ClipLength(std::string_view name) const {
     const AnimationClip* clip = Animations().FindClip(name);
     return clip ? clip->Length : 0.f;
+}
+
+void RigDriver::TakeTurn(float seconds) {
+    _secondsOwed += seconds;
+    if (!_outOfSight || _secondsOwed >= SecondsBetweenUnseenPoses) Advance(std::exchange(_secondsOwed, 0.f));
 }
 
 void RigDriver::Advance(float seconds) {
@@ -81,6 +92,8 @@ void RigDriver::OnEnabled() {
 
 void RigDriver::OnDisabled() {
     Service<Runner>().Remove(*this);
+    _secondsOwed = 0.f;
+    _outOfSight = false;
 }
 
 Rig& RigDriver::Bones() {

@@ -33,6 +33,8 @@ public:
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
     /// A driver that is stepped by hand moves only in `Advance`.
     void SetSteppedByHand(bool byHand) { _steppedByHand = byHand; }
+    /// A rig that nobody sees moves only a few times a second, events and all. Disabling it ends that.
+    void SetOutOfSight(bool outOfSight) { _outOfSight = outOfSight; }
     /// Moves time on and poses the nodes at once. With 0 it only poses them.
     void Advance(float seconds);
 
@@ -57,13 +59,17 @@ protected:
 private:
     class Runner;
 
+    void TakeTurn(float seconds);
+
     std::shared_ptr<const AnimationSet> _animations;
     bool _unscaledTime = false;
     OrderedMap<std::string, CallbackList> _events;
 
     std::unique_ptr<Rig> _rig;
     std::size_t _place = 0;
+    float _secondsOwed = 0.f;
     bool _steppedByHand = false;
+    bool _outOfSight = false;
     ENGINE_FIELDS(RigDriver, Component, _animations, _unscaledTime, _events)
 };
 

@@ -161,6 +161,7 @@ void Assets::UnloadUnused() {
     Library& library = Service<Library>();
     while (std::erase_if(library.Records, [](const auto& entry) { return entry.second.Record.use_count() == 1; }) > 0) {
     }
+    Files().ForgetDocuments();
     std::erase_if(library.SelfLoaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

@@ -19,6 +19,8 @@ public:
     static std::string Canonical(std::string_view key);
 
     void AddFolder(const std::filesystem::path& folder);
+    /// They are read again if they are asked for.
+    void ForgetDocuments() { _documents.clear(); }
     void Provide(const std::string& key, Json json);
 
     bool Has(const std::string& key) const;

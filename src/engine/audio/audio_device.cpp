@@ -4,12 +4,17 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
+#include <optional>
 
-#include "engine/audio/wave_file.h"
+#include "engine/audio/clip_stream.h"
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -17,28 +22,56 @@ namespace {
 
 constexpr size_t VoiceCount = 48;
 constexpr float LowestPitch = 0.01f;
+constexpr float LongestWholeClipSeconds = 10;
 constexpr float LongestUpdateSeconds = 10;
 
 AudioDevice* current = nullptr;
 
 struct Voice {
     bool IsPlaying() const {
+        if (stream && stream->HasMore(loops)) return true;
         ALint state = AL_STOPPED;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
         return state == AL_PLAYING;
+    }
+
+    void Stop() {
+        stream.reset();
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
     }
 
     void Apply(const VoiceSettings& settings) {
         loops = settings.Loop;
         alSourcef(source, AL_GAIN, std::clamp(settings.Gain, 0.f, 1.f));
         alSourcef(source, AL_PITCH, std::max(settings.Pitch, LowestPitch));
-        alSourcei(source, AL_LOOPING, loops);
+        alSourcei(source, AL_LOOPING, loops && !stream);
     }
 
     ALuint source = 0;
     VoiceId id = VoiceId::None;
     bool loops = false;
+    std::optional<ClipStream> stream;
 };
+
+bool IsStreamed(const WaveFile& clip) {
+    return clip.Seconds() > LongestWholeClipSeconds;
+}
+
+/// Where there is no sound card, the libraries below write a screenful about it to the error stream and offer no way to
+/// stop them. Setting ALSOFT_LOGLEVEL lets it through.
+ALCdevice* OpenSpeakers() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const Guard restore([=] {
+        dup2(errors, STDERR_FILENO);
+        close(errors);
+        close(nowhere);
+    });
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    return alcOpenDevice(nullptr);
+}
 
 }  // namespace
 
@@ -62,8 +95,7 @@ struct AudioDevice::State {
         const std::string samples = clip.ReadSamples();
         ALuint& buffer = buffers[clip.Path()];
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size()), clip.SampleRate());
+        ClipStream::Fill(buffer, clip, samples);
         return buffer;
     }
 
@@ -78,6 +110,19 @@ struct AudioDevice::State {
         return *std::ranges::min_element(voices, {}, [](const Voice& v) { return std::pair(v.loops, v.id); });
     }
 
+    /// A clip that can no longer be read falls silent.
+    void FeedStreams() {
+        for (Voice& voice : voices) {
+            if (!voice.stream) continue;
+            try {
+                voice.stream->Feed(voice.loops);
+            } catch (const std::exception&) {
+                LogFailure(std::current_exception());
+                voice.Stop();
+            }
+        }
+    }
+
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool silent = false;
@@ -90,7 +135,7 @@ struct AudioDevice::State {
 };
 
 AudioDevice::AudioDevice(Output output) : _state(std::make_unique<State>()) {
-    _state->silent = output == Output::Silent || !_state->Adopt(alcOpenDevice(nullptr), {});
+    _state->silent = output == Output::Silent || !_state->Adopt(OpenSpeakers(), {});
     if (_state->silent) {
         if (output == Output::Speakers) LogWarning("No sound device; playing on silently");
         if (!_state->Adopt(alcLoopbackOpenDeviceSOFT(nullptr),
@@ -108,7 +153,10 @@ AudioDevice::AudioDevice(Output output) : _state(std::make_unique<State>()) {
 
 AudioDevice::~AudioDevice() {
     current = nullptr;
-    for (const Voice& voice : _state->voices) alDeleteSources(1, &voice.source);
+    for (Voice& voice : _state->voices) {
+        voice.Stop();
+        alDeleteSources(1, &voice.source);
+    }
     for (const auto& [path, buffer] : _state->buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_state->context);
@@ -121,13 +169,19 @@ AudioDevice* AudioDevice::Current() {
 
 void AudioDevice::Update(float seconds) {
     _state->lastMix.clear();
+    _state->FeedStreams();
     if (!_state->silent || _state->paused) return;
     _state->unmixedFrames += std::clamp(seconds, 0.f, LongestUpdateSeconds) * SilentSampleRate;
     const auto frames = static_cast<ALCsizei>(_state->unmixedFrames);
     if (frames == 0) return;
     _state->unmixedFrames -= frames;
     _state->lastMix.resize(static_cast<size_t>(frames) * 2);
-    alcRenderSamplesSOFT(_state->device, _state->lastMix.data(), frames);
+    constexpr auto MostAtOnce = static_cast<ALCsizei>(ClipStream::SecondsAhead * SilentSampleRate);
+    for (ALCsizei done = 0; done < frames; done += MostAtOnce) {
+        if (done > 0) _state->FeedStreams();
+        alcRenderSamplesSOFT(_state->device, &_state->lastMix[static_cast<size_t>(done) * 2],
+                             std::min(MostAtOnce, frames - done));
+    }
 }
 
 const std::vector<float>& AudioDevice::LastMix() const {
@@ -145,16 +199,21 @@ void AudioDevice::SetPaused(bool paused) {
 }
 
 void AudioDevice::Prepare(const WaveFile& clip) {
-    if (!_state->silent) _state->BufferOf(clip);
+    if (!_state->silent && !IsStreamed(clip)) _state->BufferOf(clip);
 }
 
 VoiceId AudioDevice::Start(const WaveFile& clip, const VoiceSettings& settings) {
-    const ALuint buffer = _state->BufferOf(clip);
+    const ALuint buffer = IsStreamed(clip) ? 0 : _state->BufferOf(clip);
     Voice& voice = _state->Claim();
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    voice.Stop();
     voice.Apply(settings);
-    alSourcePlay(voice.source);
+    if (IsStreamed(clip)) {
+        alSourcei(voice.source, AL_LOOPING, false);  // the stream does that itself
+        voice.stream.emplace(clip, voice.source, settings.Loop);
+    } else {
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcePlay(voice.source);
+    }
     return voice.id = VoiceId{++_state->started};
 }
 
@@ -163,7 +222,7 @@ void AudioDevice::Adjust(VoiceId voice, const VoiceSettings& settings) {
 }
 
 void AudioDevice::Stop(VoiceId voice) {
-    if (const Voice* found = _state->Find(voice)) alSourceStop(found->source);
+    if (Voice* found = _state->Find(voice)) found->Stop();
 }
 
 bool AudioDevice::IsPlaying(VoiceId voice) const {

@@ -44,8 +44,8 @@ float WaveFile::Seconds() const {
            static_cast<float>(_sampleRate);
 }
 
-std::string WaveFile::ReadSamples() const {
-    return ReadRange(_path, HeaderBytes, _sampleBytes);
+std::string WaveFile::ReadSamples(size_t offset, size_t count) const {
+    return ReadRange(_path, HeaderBytes + offset, std::min(count, _sampleBytes - offset));
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ public:
     int Channels() const { return _channels; }
     int SampleRate() const { return _sampleRate; }
     float Seconds() const;
-    std::string ReadSamples() const;
+    size_t SampleBytes() const { return _sampleBytes; }
+    /// At most `count` bytes of them.
+    std::string ReadSamples(size_t offset = 0, size_t count = std::string::npos) const;
 
 private:
     std::filesystem::path _path;

@@ -1,5 +1,7 @@
 #include "engine/canvas/pointer_router.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/picker.h"
@@ -32,7 +34,7 @@ Ref<SceneObject> ListenerAbove(const Ref<SceneObject>& start) {
 template <class Listener>
 void Send(const Ref<SceneObject>& object, void (Listener::*handler)(const PointerEvent&), const PointerEvent& event) {
     if (!object) return;
-    std::vector<Ref<Component>> listeners;
+    boost::container::small_vector<Ref<Component>, 8> listeners;
     ForEachEnabled<Component>(*object, [&](Component& component) { listeners.emplace_back(&component); });
     for (const Ref<Component>& component : listeners) {
         auto* const listener = dynamic_cast<Listener*>(component.Get());
@@ -142,11 +144,13 @@ void PointerRouter::End(const Press& press, bool mayClick) {
 }
 
 void PointerRouter::Hover(const PointerEvent& event) {
-    std::vector<Ref<SceneObject>> now;
+    using Nodes = boost::container::small_vector<Ref<SceneObject>, 16>;
+    Nodes now;
     for (SceneObject* node = event.Target.Get(); node; node = node->Parent()) {
         now.emplace_back(node);
     }
-    const std::vector<Ref<SceneObject>> before = std::exchange(_hovered, now);
+    const Nodes before(_hovered.begin(), _hovered.end());
+    _hovered.assign(now.begin(), now.end());
     for (const auto& object : before) {
         if (std::ranges::find(now, object) == now.end()) Send(object, &HoverListener::OnPointerExit, event);
     }

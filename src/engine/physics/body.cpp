@@ -6,6 +6,7 @@
 #include "engine/core/services.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/known_move.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -153,6 +154,7 @@ void Body::ShowBetweenSteps(float fraction) {
 
 void Body::Show(Stance stance) {
     const Stance before = std::exchange(_shown, stance);
+    const KnownMove byItselfAndItsColliders(1 + static_cast<int>(_colliders.size()));
     if (stance.Position != before.Position) Node().SetPosition2D(stance.Position);
     if (stance.Angle != before.Angle) Node().SetAngle(stance.Angle);
 }

@@ -112,8 +112,10 @@ void Window::Measure() {
     Screen::SetMetrics(metrics);
 }
 
-void Window::PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+bool Window::PollEvents() {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; any = true) Handle(event);
+    return any;
 }
 
 void Window::WaitForEvent(int milliseconds) const {

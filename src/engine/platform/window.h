@@ -28,7 +28,8 @@ public:
     /// Only a context, which needs no display and touches neither Screen nor Input.
     Window();
 
-    void PollEvents();
+    /// Tells whether there were any.
+    bool PollEvents();
     /// Sleeps until there is an event or the time is over.
     void WaitForEvent(int milliseconds) const;
     void Present() const;

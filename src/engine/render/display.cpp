@@ -66,6 +66,16 @@ void Display::DrawUnseen() {
     Painter::Finish();
 }
 
+void Display::Rehearse(std::string_view shader, const Texture& texture) {
+    Material material;
+    material.Shader = LoadAsset<Shader>(shader);
+    const Vertex speck[] = {{{0.f, 0.f, 0.f}}, {{0.f, 1e-3f, 0.f}}, {{1e-3f, 1e-3f, 0.f}}, {{1e-3f, 0.f, 0.f}}};
+    _batcher.Begin(Matrix4(1.f), {1.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, material);
+    _batcher.AddQuads({&texture}, speck);
+    _batcher.AddQuads({}, speck);
+    _painter.Paint(_batcher);
+}
+
 void Display::DrawScene(const RenderTarget* target, const PixelRect& view, Backdrop backdrop) {
     const bool solid = backdrop == Backdrop::Solid;
     _painter.Begin(view, solid ? Color::Black : Color::Clear);

@@ -37,6 +37,9 @@ public:
     Picture Capture(const Camera& camera, Vector2Int size);
     /// Does the work of showing a frame, and waits for it, without a window.
     void DrawUnseen();
+    /// Draws a speck with that shader, on the texture and on plain white, because drivers put off compiling until the
+    /// first draw. The next picture covers it.
+    void Rehearse(std::string_view shader, const Texture& texture);
     /// Of the last picture drawn.
     int DrawCalls() const { return _painter.DrawCalls(); }
 

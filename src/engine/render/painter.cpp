@@ -22,6 +22,8 @@ const PropertyId StencilId("_Stencil");
 const PropertyId StencilCompareId("_StencilComp");
 const PropertyId StencilWriteId("_StencilWrite");
 
+bool painterExists = false;
+
 /// The driver takes offsets into the bound buffer as pointers.
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -82,6 +84,7 @@ void PrepareDepthAndStencil(std::span<const Batcher::Batch> batches) {
 }  // namespace
 
 Painter::Painter() {
+    painterExists = true;
     glBindVertexArray(_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
@@ -97,7 +100,12 @@ Painter::Painter() {
 }
 
 Painter::~Painter() {
+    painterExists = false;
     GpuHandle::ForgetAll();
+}
+
+bool Painter::Exists() {
+    return painterExists;
 }
 
 void Painter::Begin(const PixelRect& view, Color around) {

@@ -15,6 +15,9 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    /// False in a run that has drawn nothing, and so has no context.
+    static bool Exists();
+
     /// Starts a picture in `view` of the bound surface; the whole surface gets the colour `around`.
     void Begin(const PixelRect& view, Color around);
     /// Goes on in `view` of the surface that is bound now.

@@ -2,23 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/build_info.h"
 #include "engine/core/errors.h"
-#include "engine/core/services.h"
 #include "engine/render/atlas_index.h"
 #include "engine/render/texture.h"
 
 namespace engine {
-namespace {
-
-struct BakedArt {
-    AtlasIndex Index{std::filesystem::path(build_info::BakedFolder) / "art"};
-};
-
-}  // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadFromKey(std::string_view key) {
-    std::shared_ptr<Sprite> sprite = Service<BakedArt>().Index.Find(key);
+    std::shared_ptr<Sprite> sprite = AtlasIndex::Baked().Find(key);
     if (!sprite) throw DataError(fmt::format("there is no sprite \"{}\"", key));
     return sprite;
 }

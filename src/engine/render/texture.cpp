@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/render/painter.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 /// Atlas margins keep sprites apart down to a quarter of their size.
 constexpr int MipLevels = 3;
+/// A page passes through a small buffer, as one of its full size would take longer to come by than to fill.
+constexpr int RowsPerUpload = 8;
 
 std::vector<std::uint8_t> ReadTexels(std::istream& page, int width, int height) {
     std::vector<std::uint8_t> texels(std::size_t{4} * width * height);
@@ -48,10 +51,11 @@ std::shared_ptr<Texture> Texture::LoadFromKey(std::string_view key) {
     const Vector2Int size = Vector2Int(glm::round(sprite->UvMax * pageSize)) - corner;
 
     std::ifstream file(page._texelFile, std::ios::binary);
-    const std::vector<std::uint8_t> texels = ReadTexels(file, page._width, page._height);
+    file.seekg(std::streamoff{4} * corner.y * page._width);
+    const std::vector<std::uint8_t> texels = ReadTexels(file, page._width, size.y);
     auto texture = std::make_shared<Texture>(Picture(size.x, size.y));
     for (std::ptrdiff_t row = 0; row < size.y; ++row) {
-        std::copy_n(texels.begin() + ((corner.y + row) * page._width + corner.x) * 4, size.x * 4,
+        std::copy_n(texels.begin() + (row * page._width + corner.x) * 4, size.x * 4,
                     texture->_texels.begin() + row * size.x * 4);
     }
     return texture;
@@ -90,6 +94,10 @@ void Texture::Bind(int unit) const {
     _staleFrom = _staleTo = 0;
 }
 
+void Texture::Preload() const {
+    if (!_handle && Painter::Exists()) Upload();
+}
+
 void Texture::Upload() const {
     _handle = GpuHandle(GpuHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.Name());
@@ -111,8 +119,12 @@ void Texture::Upload() const {
     std::ifstream file(_texelFile, std::ios::binary);
     for (int level = 0; level < MipLevels; ++level) {
         const int width = _width >> level, height = _height >> level;
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        ReadTexels(file, width, height).data());
+        for (int row = 0; row < height; row += RowsPerUpload) {
+            const int rows = std::min(RowsPerUpload, height - row);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            ReadTexels(file, width, rows).data());
+            if (!file) return;
+        }
     }
 }
 

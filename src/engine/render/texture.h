@@ -38,6 +38,10 @@ public:
 
     /// Makes this the texture of a sampler unit, uploading whatever the driver does not have yet.
     void Bind(int unit) const;
+    /// Hands the texels to the driver now, if anything is being drawn at all.
+    void Preload() const;
+    /// Frees the driver's copy until the next draw.
+    void Unload() const { _handle = {}; }
 
 private:
     void Upload() const;

@@ -1,3 +1,5 @@
+#include <boost/container/small_vector.hpp>
+
 #include "engine/core/reader.h"
 #include "engine/scene/scene_object.h"
 
@@ -36,6 +38,8 @@ private:
         copy.SetLocalScale(original.LocalScale());
         copy._layer = original._layer;
         copy._activeSelf = original._activeSelf;
+        copy._components.reserve(original._components.size());
+        copy._children.reserve(original._children.size());
         _cloner.Pair(original, copy);
 
         for (const Component* component : original._components) {
@@ -52,7 +56,7 @@ private:
     }
 
     Cloner _cloner;
-    std::vector<std::pair<const Component*, Component*>> _components;
+    boost::container::small_vector<std::pair<const Component*, Component*>, 16> _components;
 };
 
 Ref<SceneObject> Instantiate(const Ref<SceneObject>& original, const Placement& placement) {

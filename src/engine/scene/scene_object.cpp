@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/register.h"
 #include "engine/core/services.h"
+#include "engine/scene/known_move.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -176,7 +177,9 @@ void SceneObject::TellOfChildren() {
 
 void SceneObject::OnPoseWritten(TransformChange change) {
     MarkStale();
-    if (_watchers > 0 && !_inert) TellWatchers(change, *this);
+    if (_watchers <= KnownMove::Watchers() || _inert) return;
+    const KnownMove whatTheyWriteInTurn(0);
+    TellWatchers(change, *this);
 }
 
 void SceneObject::MarkStale() {

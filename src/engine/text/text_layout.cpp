@@ -1,11 +1,16 @@
 #include "engine/text/text_layout.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <charconv>
 
 #include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
+
+// The counters of the heads-up display are set anew many times a second, so a short text needs no heap.
+using Scales = boost::container::small_vector<float, 4>;
 
 // A box sized from a measurement must still hold the text after rounding.
 constexpr float Tolerance = 1.001f;
@@ -31,7 +36,7 @@ struct Line {
 
 /// Lines at one font size, measured in ems.
 struct Paragraph {
-    std::vector<Line> Lines;
+    boost::container::small_vector<Line, 4> Lines;
     Vector2 Size{0, 0};
     bool SplitsWord = false;
 
@@ -41,7 +46,7 @@ struct Paragraph {
 };
 
 /// Applies the size tag at `offset`, if there is one, and moves past it.
-bool ReadSizeTag(std::string_view text, std::size_t& offset, std::vector<float>& scales) {
+bool ReadSizeTag(std::string_view text, std::size_t& offset, Scales& scales) {
     constexpr std::string_view Open = "<size=", OpenEnd = "%>", Close = "</size>";
     const std::string_view rest = text.substr(offset);
     if (rest.starts_with(Close)) {
@@ -62,7 +67,7 @@ bool ReadSizeTag(std::string_view text, std::size_t& offset, std::vector<float>&
 class Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style) : _style(style), _font(Font::Get(style.Weight)) {
-        std::vector<float> scales{1.f};
+        Scales scales{1.f};
         for (std::size_t offset = 0; offset < text.size();) {
             if (ReadSizeTag(text, offset, scales)) continue;
             const std::size_t start = offset;
@@ -169,7 +174,7 @@ private:
 
     const TextStyle& _style;
     Font& _font;
-    std::vector<Character> _characters;
+    boost::container::small_vector<Character, 32> _characters;
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "battle/core_context.h"
 #include "battle/level/level_structure.h"
 #include "engine/core/register.h"
+#include "engine/application.h"
+#include "engine/render/atlas_index.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite.h"
 #include "frame/configs/all_levels_config.h"
 #include "frame/configs/configs.h"
 #include "frame/engine/asset_helper.h"
@@ -12,6 +16,22 @@
 namespace fsm {
 
 ENGINE_REGISTER(CoreState, "FSM.CoreState")
+
+namespace {
+
+/// The ground's comes with its first picture, which is still behind the curtain.
+constexpr std::string_view LevelAtlases[] = {"Battle", "Icons", "Ui"};
+constexpr std::string_view LevelShaders[] = {"Shaders/Sprite", "Shaders/Blink", "Shaders/DamageZone", "Shaders/Laser",
+                                             "Shaders/ProgressRing"};
+
+/// Whatever is left to its first draw makes a frame late in the middle of the fight.
+void RehearseShaders() {
+    if (!engine::Painter::Exists()) return;
+    const auto sample = engine::Sprite::LoadFromKey("Art/Battle/Shadow");
+    for (const std::string_view shader : LevelShaders) engine::Application::Display().Rehearse(shader, *sample->Texture);
+}
+
+}  // namespace
 
 CoreState::CoreState(const core::CoreContext& context, configs::HeroStats heroInitialStats,
                      configs::HeroStats heroCurrentStats)
@@ -33,11 +53,13 @@ Task<> CoreState::OnEnter(Ref<GameStateBase> from) {
     if (!level) throw engine::DataError("The level cannot be entered");
     const auto structure = co_await level->GetLevelStructure();
     co_await helpers::AssetHelper::LoadSceneAsync(structure->GetLevelMap().Key);
+    engine::AtlasIndex::Baked().KeepOnly(LevelAtlases);
     co_await engine::NextFrame();
 
     _core = Make<core::Core>(*_context, _heroInitialStats, _heroCurrentStats);
     co_await _core->Initialize();
     co_await ReleaseUnusedAssets();
+    RehearseShaders();
     co_await OpenCurtain();
     _core->Start();
 }

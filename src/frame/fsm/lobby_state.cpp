@@ -1,6 +1,7 @@
 #include "frame/fsm/lobby_state.h"
 
 #include "engine/core/register.h"
+#include "engine/render/atlas_index.h"
 #include "frame/configs/constants.h"
 #include "frame/engine/asset_helper.h"
 #include "lobby/lobby_core.h"
@@ -8,6 +9,13 @@
 namespace fsm {
 
 ENGINE_REGISTER(LobbyState, "FSM.LobbyState")
+
+namespace {
+
+/// Those of the tabs come when they are first opened.
+constexpr std::string_view LobbyAtlases[] = {"Battle", "Icons", "Lobby", "Ui"};
+
+}  // namespace
 
 LobbyState::LobbyState() = default;
 
@@ -21,6 +29,7 @@ Ref<IDisposable> LobbyState::GetDisposableUnderCurtain() const {
 
 Task<> LobbyState::OnEnter(Ref<GameStateBase> from) {
     if (!_core) co_await LoadWithCurtain(from);
+    engine::AtlasIndex::Baked().KeepOnly(LobbyAtlases);
     _core->Start();
 }
 

@@ -90,6 +90,38 @@ TEST_F(SoundTest, EverythingAtOnceNeitherClipsNorCutsTheMusic) {
     EXPECT_TRUE(music->IsPlaying());
 }
 
+TEST_F(SoundTest, MusicIsReadPieceByPieceWithoutAGapAndLoopsOrEnds) {
+    const auto theme = Clip("BossTheme");
+    ASSERT_EQ(theme->Wave().Channels(), 2);
+    ASSERT_EQ(theme->Wave().SampleRate(), AudioDevice::SilentSampleRate);
+    const std::string bytes = theme->Wave().ReadSamples();
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), bytes.size());
+
+    const VoiceId looping = _device.Start(theme->Wave(), {.Loop = true});
+    const VoiceId once = _device.Start(theme->Wave(), {.Gain = 0});
+    std::vector<float> heard;
+    while (heard.size() < samples.size() + 200'000) {
+        EXPECT_EQ(_device.IsPlaying(once), heard.size() < samples.size());
+        _device.Update(3);
+        heard.insert(heard.end(), _device.LastMix().begin(), _device.LastMix().end());
+    }
+    EXPECT_TRUE(_device.IsPlaying(looping));
+    EXPECT_FALSE(_device.IsPlaying(once));
+
+    // The limiter delays the sound a little, by the same amount in both rounds.
+    const auto errorAt = [&](size_t delay) {
+        float worst = 0;
+        for (size_t i = 20'000; i < heard.size(); i += 1009) {
+            worst = std::max(worst, std::abs(heard[i] - samples[(i - delay) % samples.size()] / 32768.f));
+        }
+        return worst;
+    };
+    float error = 1;
+    for (size_t delay = 0; delay < 400; delay += 2) error = std::min(error, errorAt(delay));
+    EXPECT_LT(error, 0.01f);
+}
+
 TEST_F(SoundTest, EveryClipIsAudibleHasHeadroomAndJoinsWithoutAClick) {
     ASSERT_FALSE(AllKeys().empty());
     for (const std::string& key : AllKeys()) {

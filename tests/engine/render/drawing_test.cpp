@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/load_asset.h"
 #include "engine/platform/files.h"
+#include "engine/render/atlas_index.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/material.h"
@@ -62,6 +63,15 @@ protected:
     Ref<Camera> _camera =
         Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {"_orthographicSize": 5}}})")->Get<Camera>();
 };
+
+TEST_F(DrawingTest, AFreedAtlasComesBackAndARehearsalLeavesNoTrace) {
+    Square(Red, {3.f, 0.f});
+    EXPECT_EQ(ColorAt({3.f, 0.f}), Red);
+    AtlasIndex::Baked().KeepOnly({});
+    EXPECT_EQ(ColorAt({3.f, 0.f}), Red);
+    Application::Display().Rehearse("Shaders/Sprite", *Texture::White());
+    EXPECT_EQ(ColorAt({}), Black);
+}
 
 TEST_F(DrawingTest, SortsByLayerThenOrderThenHeight) {
     const Ref<SpriteRenderer> red = Square(Red);

@@ -25,7 +25,7 @@ void DamageDigit::Initialize(char symbol) {
 }
 
 void DamageCountFx::Initialize(int hit) {
-    _digitDuration = _duration - DigitLead;
+    _digitsEndTime = Clock::Now() + _duration - DigitLead;
     const CoreConstants& constants = Core::Instance().Constants();
     const std::string text = std::to_string(hit);
     float x = constants.DigitHalfWidth * (1.f - static_cast<float>(text.size()));
@@ -47,10 +47,23 @@ void DamageCountFx::AddSymbol(char symbol, float x) {
     digit->Node().SetLocalPosition({x, 0.f, -0.2f});
     digit->Node().SetLocalScale(Vector3(1.f));
     digit->Initialize(symbol);
-    digit->ReturnToCache(_digitDuration);
+    _digits.push_back(digit);
+}
+
+void DamageCountFx::ReturnDigits() {
+    for (const Ref<DamageDigit>& digit : _digits) {
+        if (digit) digit->ReturnToCache();
+    }
+    _digits.clear();
+}
+
+void DamageCountFx::Dispose() {
+    ReturnDigits();
+    Uncount();
 }
 
 void DamageCountFx::OnFixedUpdate() {
+    if (Clock::Now() >= _digitsEndTime) ReturnDigits();
     if (!_isGrowing) {
         _scale = std::max(_scale - ShrinkPerStep, 0.f);
     } else if (_scale < FullScale) {

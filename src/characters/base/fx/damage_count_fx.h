@@ -25,20 +25,22 @@ public:
     static int Count() { return _count; }
 
     void Initialize(int hit);
-    void Dispose() override { Uncount(); }
+    void Dispose() override;
 
     void OnFixedUpdate() override;
     void OnDestroyed() override { Uncount(); }
 
 private:
     void AddSymbol(char symbol, float x);
+    void ReturnDigits();
     void Uncount();
 
     static inline int _count = 0;
 
     float _animationSpeed = 0.f;  // rise per fixed step
 
-    float _digitDuration = 0.f;
+    std::vector<Ref<DamageDigit>> _digits;
+    float _digitsEndTime = 0.f;
     float _scale = 1.f;
     bool _isGrowing = false;
     bool _isCounted = false;
