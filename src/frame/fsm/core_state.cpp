@@ -3,8 +3,8 @@
 #include "battle/core.h"
 #include "battle/core_context.h"
 #include "battle/level/level_structure.h"
-#include "engine/core/register.h"
 #include "engine/application.h"
+#include "engine/core/register.h"
 #include "engine/render/atlas_index.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
@@ -28,7 +28,8 @@ constexpr std::string_view LevelShaders[] = {"Shaders/Sprite", "Shaders/Blink", 
 void RehearseShaders() {
     if (!engine::Painter::Exists()) return;
     const auto sample = engine::Sprite::LoadFromKey("Art/Battle/Shadow");
-    for (const std::string_view shader : LevelShaders) engine::Application::Display().Rehearse(shader, *sample->Texture);
+    for (const std::string_view shader : LevelShaders)
+        engine::Application::Display().Rehearse(shader, *sample->Texture);
 }
 
 }  // namespace
