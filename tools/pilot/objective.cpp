@@ -23,8 +23,6 @@ namespace {
 using core::Core;
 
 constexpr int FullBag = 20;
-/// A little beyond the screen, which stands for looking around.
-constexpr float SearchRadius = 13.f;
 constexpr float CompanionReach = 3.5f;
 
 /// The hero's own weapon says how near to get to what must die.
@@ -90,13 +88,13 @@ std::optional<Objective> FindObjective() {
         const auto zone = turret->Node().GetInChildren<core::ActivationZone>();
         if (zone && !turret->Activated()) found.push_back({zone->Node().Position2D(), 1.7f, 3.f, zone->Node()});
     }
-    const Vector2 hero = level.Player()->Node().Position2D();
+    // Those out of sight count too, which stands for looking around.
     for (const auto& item : engine::Scene::FindAll<core::GoalFieldItem>()) {
-        const Vector2 place = item->Node().Position2D();
-        if (!item->IsCollecting() && engine::Length(place - hero) < SearchRadius)
-            found.push_back({place, 0.f, 3.f, item->Node()});
+        if (!item->IsCollecting()) found.push_back({item->Node().Position2D(), 0.f, 3.f, item->Node()});
     }
     if (found.empty()) return std::nullopt;
+
+    const Vector2 hero = level.Player()->Node().Position2D();
     return std::ranges::max(found, {}, [&](const Objective& objective) {
         return std::pair(objective.Urge, -engine::Length(objective.Position - hero));
     });
