@@ -1,4 +1,6 @@
+#include "battle/boss/boss_mode_manager.h"
 #include "battle/camera/camera_follow.h"
+#include "battle/core_constants.h"
 #include "battle/items/field_item_base.h"
 #include "battle/items/field_item_crate.h"
 #include "battle/items/player_bag.h"
@@ -8,12 +10,15 @@
 #include "battle/level/timeline_event_base.h"
 #include "battle/loot/field_items_manager.h"
 #include "battle/managers/enemies_manager.h"
+#include "battle/managers/enemy_difficulty_manager.h"
 #include "battle/managers/gem_manager.h"
 #include "engine/assets/load_asset.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "frame/events/global_event_manager.h"
 #include "support/staged_level_test.h"
+#include "ui/windows/hero_bubble_ui.h"
 
 namespace {
 
@@ -152,6 +157,31 @@ TEST_F(Field, TheOlderTimelineLoadsAndItsEventsAct) {
     for (const auto& [position, event] : Level().LevelStructure().DeprecatedTimeline()) Await(event->Execute());
     Advance(1);
     EXPECT_EQ(Enemies(), 2);
+}
+
+TEST_F(Field, TheOlderTimelineTunesTheLevelAndRunsAnEmptyBossPhase) {
+    engine::Assets::Patch("Levels/0/Structure", R"({"_waves": {
+        "0": {"$type": "SetBossCratesParams", "_bossCrateTypesGiveCounts": {"Big": 1}},
+        "1": {"$type": "SetCratesParams", "_spawnCooldown": 100, "_fieldItemTypesSpawnCounts": {"Heal": 1}},
+        "2": {"$type": "SetEnemyDifficulty", "_factors": {"Grub": {"Attack": 3}}},
+        "3": {"$type": "SetCameraZoom", "_zoom": "Zoom3"},
+        "4": {"$type": "ShowHeroBubble", "_heroBubbleConfigs": {"Sniper": {"TextIds": ["alert.task"]}}},
+        "5": {"$type": "BossSpawnAction", "_fenceKey": "Fences/Square"},
+        "6": {"$type": "SetTitleAlert", "_alertTitleType": "CompleteTask"}}})");
+    Play();
+    std::string said;
+    const Guard listening = events::GlobalEventManager::Listen<events::ShowHeroBubbleEvent>(
+        [&](const events::ShowHeroBubbleEvent& event) { said = event.TextId; });
+    for (const auto& [position, event] : Level().LevelStructure().DeprecatedTimeline()) Await(event->Execute());
+
+    EXPECT_EQ(Loot().GetNextRandomBossCrateType(), core::BossCrateType::Big);
+    EXPECT_EQ(Await(Loot().SpawnNextRandomFiledItem({9, 9, 0}))->ItemType(), FiledItemType::Heal);
+    EXPECT_FLOAT_EQ(Level().EnemyDifficultyManager().GetFactor("Grub", 1, 1, core::EnemyStatType::Attack), 3);
+    EXPECT_FLOAT_EQ(Level().Camera()->OrthoSize().y, 2 * Level().Constants().GetCameraZoomValue(core::ZoomId::Zoom3));
+    EXPECT_EQ(said, "alert.task") << "a hero without lines borrows the first";
+    EXPECT_EQ(Level().BossModeManager().SpawnedCount(), 1);
+    EXPECT_FALSE(Level().BossModeManager().IsActive());
+    EXPECT_TRUE(Find("CoreUI/Alert/Task"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "battle/core_constants.h"
 #include "battle/loot/field_items_manager.h"
 #include "battle/managers/coin_manager.h"
 #include "battle/managers/enemies_manager.h"
@@ -6,6 +7,7 @@
 #include "engine/canvas/label.h"
 #include "frame/fsm/core_state.h"
 #include "frame/fsm/lobby_state.h"
+#include "progress/commands/level_commands.h"
 #include "progress/commands/settings_commands.h"
 #include "progress/player_progress.h"
 #include "support/battle_test.h"
@@ -95,6 +97,30 @@ TEST_F(LevelScreens, AReviveBoughtInTheLastMomentIsNotOverruledByTheCountdown) {
     EXPECT_EQ(Level().GameStatus(), Core::Status::GameOn);
     EXPECT_EQ(Owned(ItemId::ReviveToken), 1);
     EXPECT_GT(Hero().Health(), 0.f);
+}
+
+TEST_F(LevelScreens, AVisitToTheBankHoldsTheCountdownAndRevivesOnceThePriceIsThere) {
+    StartLevel();
+    const auto price = Level().Constants().RecoverBasePrice;
+    for (const ItemId item : {ItemId::ReviveToken, price.ItemId()}) {
+        if (Owned(item) > 0) ASSERT_TRUE(command_processor::BuyRecoverCommand({item, Owned(item)}).TryExecute());
+    }
+    Die();
+    Advance(1);
+    Use("PreDefeatUI/Buy");
+    Advance(11);
+    EXPECT_EQ(Level().GameStatus(), Core::Status::Predefeat);
+    Tap("BankUI/Close");
+    Advance(0.6);
+    EXPECT_EQ(Text("PreDefeatUI/Count"), "9");
+
+    Use("PreDefeatUI/Buy");
+    Advance(1);
+    GrantItem(price.ItemId(), price.Count());
+    Advance(3);
+    EXPECT_EQ(Level().GameStatus(), Core::Status::GameOn);
+    EXPECT_EQ(Owned(price.ItemId()), 0);
+    EXPECT_FALSE(Find("BankUI"));
 }
 
 TEST_F(LevelScreens, AnUnansweredOfferLosesTheLevelAndTheDefeatScreenReplays) {

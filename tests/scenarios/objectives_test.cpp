@@ -119,6 +119,9 @@ TEST_F(Objectives, AZoneDecaysDrainsAndStartsAfreshWhenShownAgain) {
     Advance(0.2);
     EXPECT_LT(zone->Progress(), 0.15f);
     EXPECT_EQ(log->Heard.back(), "started:Relay");
+    PutHero({0, 4});
+    Advance(1);
+    EXPECT_EQ(zone->Progress(), 0.f) << "a hero who stood in it while it was hidden is not counted twice";
     LeaveLevel();
 }
 
@@ -210,6 +213,33 @@ TEST_F(Objectives, SettersKeepToTheirLimitsAndListenersToTheirActor) {
     EXPECT_TRUE(Find("Gate"));
     Director().SetTrigger("open", "Keep");
     EXPECT_FALSE(Find("Gate"));
+}
+
+TEST_F(Objectives, AGoalListenerHearsOnlyTheEventsItAsksForAndOnlyWhileEnabled) {
+    Furnish(R"({"Changed": {}, "Reached": {}, "Failed": {},
+        "Ear": {"components": {"LevelScenarioGoalListener": {"_goals": [{"Id": "Misspelt"},
+            {"Id": "Cargo", "Options": ["OnReach", "OnFail"],
+             "OnChange": [{"target": "@Changed", "call": "SetActive", "argument": false}],
+             "OnReach": [{"target": "@Reached", "call": "SetActive", "argument": false}],
+             "OnFail": [{"target": "@Failed", "call": "SetActive", "argument": false}]}]}}}})");
+    Play(R"({"$type": "LevelScenario", "_root": {"$type": "Delay", "_delay": 3600},
+        "_optionalGoals": [{"_id": "Cargo", "_uniqueId": "cargo", "_target": 3, "_loss": -1}]})");
+    const auto untouchedAt = [&](int value) {
+        Step();
+        Director().SetGoalPoints("cargo", value);
+        Step();
+        Texts nodes{"Changed", "Reached", "Failed"};
+        std::erase_if(nodes, [](const std::string& node) { return !Find(node); });
+        return nodes;
+    };
+    EXPECT_EQ(untouchedAt(2), (Texts{"Changed", "Reached", "Failed"}));
+    EXPECT_EQ(untouchedAt(3), (Texts{"Changed", "Failed"}));
+    SceneObject& ear = Require("Ear");
+    ear.SetActive(false);
+    EXPECT_EQ(untouchedAt(-1), (Texts{"Changed", "Failed"}));
+    ear.SetActive(true);
+    EXPECT_EQ(untouchedAt(-1), Texts{"Changed"});
+    EXPECT_EQ(TakeErrors("Can't find goal with name \"Misspelt\""), 1);
 }
 
 TEST_F(Objectives, NodesActOnActorsAndFailWithoutOne) {

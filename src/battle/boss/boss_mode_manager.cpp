@@ -39,6 +39,10 @@ int BossModeManager::GetBossHealthPart() const {
     return healthMax > 0.f ? engine::TruncateToInt(100. * health / healthMax) : 0;
 }
 
+bool BossModeManager::IsBossAlive() const {
+    return std::ranges::any_of(_enemies, [](const Boss& boss) { return boss.Health() > 0.f; });
+}
+
 Task<> BossModeManager::Spawn(std::string targetActorId, std::string fenceKey, std::vector<BossEntry> bosses,
                               CancellationToken token) {
     const CancellationToken level = Core::Cts();

@@ -47,6 +47,7 @@ public:
     const Ref<FenceWithBoss>& Fence() const { return _fence; }
     /// What the bosses of the present or last phase have left together, in whole percent.
     int GetBossHealthPart() const;
+    bool IsBossAlive() const;
 
     Ref<BossArenaLimiter> Limiter;
 

@@ -66,7 +66,7 @@ void CoreUI::FrameUpdate() {
     _seconds->SetText(ClockText(Core::Instance().LevelDirector().Timer().DisplaySeconds()));
 
     const BossModeManager& bosses = Core::Instance().BossModeManager();
-    const int bossHealth = bosses.IsActive() ? bosses.GetBossHealthPart() : 0;
+    const int bossHealth = bosses.IsBossAlive() ? std::max(bosses.GetBossHealthPart(), 1) : 0;
     if (bossHealth == std::exchange(_bossHealthPercent, bossHealth)) return;
     SwitchModes(bossHealth == 0);
     _bossModeProgress->SetValue(static_cast<float>(bossHealth) / 100.f);

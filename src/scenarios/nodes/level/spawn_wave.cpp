@@ -28,7 +28,7 @@ private:
         const auto running = std::make_shared<int>(0);
         const Callback<> onDone = engine::Unowned([running] { --*running; });
         for (const EnemyCount& wave : _enemies) {
-            if (!wave.IsValid()) continue;
+            if (!wave.IsValid() || wave.Count <= 0) continue;  // an empty wave would never report its end
             ++*running;
             core::Core::Instance().SpawnManager().SpawnWave(wave.EnemyID, wave.Count, _cooldown, data,
                                                             _waitMode == WaitMode::WaitForSpawn ? onDone : nullptr,
