@@ -51,7 +51,8 @@ protected:
     void VisitEverything() {
         Reboot();
         SettleLobby();
-        VisitTabs();
+        // A save that has lost its tutorials is back at the first, which allows only the start button.
+        if (!Find("Tutor1UI")) VisitTabs();
         StartLevel({.Hero = GameSession::PlayerProgress().HeroesState().CurrentHeroId()});
         Shutdown();
     }
