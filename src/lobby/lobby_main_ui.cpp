@@ -59,6 +59,8 @@ Task<> LobbyMainUI::InitializeInternal() {
 template <class T>
 Task<> LobbyMainUI::CreateUI(Ref<UniversalButton> btn, std::shared_ptr<ui::UIModel> model) {
     const Ref<T> screen = co_await GameSession::UiManager().GetOrCreateUiAsync<T>(std::move(model));
+    // Not left to the first selection: a single frame on show would load all of the tab's art.
+    if (btn != _startLevelBtn) screen->Hide();
     _tabs.push_back({btn, screen});
 }
 
