@@ -8,6 +8,7 @@
 #include "progress/commands/settings_commands.h"
 #include "progress/daily_bonus/daily_bonus_command.h"
 #include "progress/player_progress.h"
+#include "ui/ui_base.h"
 
 namespace support {
 
@@ -62,7 +63,9 @@ void GameDriver::GrantItem(configs::ItemId item, int count) {
 
 void GameDriver::Expect(std::string_view what, const std::function<bool()>& condition, double timeoutSeconds) {
     if (RunUntil(condition, timeoutSeconds)) return;
-    throw std::runtime_error(fmt::format("Waited in vain for {}. Errors: {}", what, fmt::join(Errors(), "\n")));
+    std::vector<std::string> screens;
+    for (const auto& screen : engine::Scene::FindAll<ui::UiBase>()) screens.push_back(screen->Node().Name());
+    throw std::runtime_error(fmt::format("Waited in vain for {}. Screens: {}. Errors: {}", what, fmt::join(screens, ", "), fmt::join(Errors(), "\n")));
 }
 
 }  // namespace support

@@ -33,7 +33,6 @@ public:
     /// Adds to the player's items, through a command as the game would.
     static void GrantItem(configs::ItemId item, int count);
 
-protected:
     /// Runs until the condition holds; otherwise throws with what was expected and the errors logged so far.
     void Expect(std::string_view what, const std::function<bool()>& condition, double timeoutSeconds = 30);
 };

@@ -24,7 +24,7 @@ constexpr double BetweenTaps = 0.15;
 
 /// The buttons that take the lobby's queue on, the topmost screen's first.
 constexpr std::string_view QueueButtons[] = {"ClaimRewardUI/Take", "TakeIdleRewardsUI/Take", "IdleWelcomeUI/Ok",
-                                             "DailyBonusUI/Claim"};
+                                             "DailyBonusUI/Claim", "GachaClaimRewardUI/Take", "PurchaseCompleteUI/Close"};
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void LobbyDriver::BootAndConsent() {
 
 std::vector<std::string> LobbyDriver::SettleLobby() {
     const auto& queue = GameSession::GetManager<managers::LobbyActionQueueManager>();
-    const auto nextButton = [] { return std::ranges::find_if(QueueButtons, CanTap); };
+    const auto nextButton = [] { return std::ranges::find_if(QueueButtons, [](auto path) { return CanTap(path); }); };
     std::vector<std::string> popups;
     Ref<SceneObject> lastTapped;
     while (true) {
@@ -50,23 +50,26 @@ std::vector<std::string> LobbyDriver::SettleLobby() {
         if (!queue.IsBusy() || Find("Tutor1UI")) return popups;
         if (const Ref<SceneObject> target = TutorialTarget()) {
             Expect("a tutorial's button",
-                   [&] { return !target || target != TutorialTarget() || CanTapButton(*target); });
-            if (target && target == TutorialTarget()) Tap(*target);
-            Advance(BetweenTaps);
+                   [&] { return !target || target != TutorialTarget() || CanTap(*target); });
+            if (target && target == TutorialTarget()) TapButton(*target);
             continue;
         }
         const std::string_view path = *nextButton();
         // A popup may ignore taps while it presents something.
         const std::string_view popup = path.substr(0, path.find('/'));
         if (std::exchange(lastTapped, Find(popup)) != Find(popup)) popups.emplace_back(popup);
-        Tap(path);
-        Advance(BetweenTaps);
+        TapButton(Require(path));
     }
 }
 
 void LobbyDriver::TapWhenReady(std::string_view path) {
     Expect(fmt::format("the button {}", path), [&] { return CanTap(path); });
-    Tap(path);
+    TapButton(Require(path));
+}
+
+void LobbyDriver::TapButton(const SceneObject& button) {
+    if (BeforeTap) BeforeTap(button);
+    Tap(button);
     Advance(BetweenTaps);
 }
 
@@ -124,17 +127,17 @@ std::string LobbyDriver::TextAt(std::string_view path) {
     return Require(path).GetInChildren<engine::Label>()->Text();
 }
 
-bool LobbyDriver::CanTap(std::string_view path) {
-    const Ref<SceneObject> button = Find(path);
-    return button && CanTapButton(*button);
-}
-
-bool LobbyDriver::CanTapButton(const SceneObject& button) {
+bool LobbyDriver::CanTap(const SceneObject& button) {
     if (!button.IsActiveInHierarchy() || !button.GetInChildren<engine::Pressable>()->IsInteractable()) return false;
-    const Vector2 point = Harness::ScreenPointOf(button);
+    const Vector2 point = ScreenPointOf(button);
     if (!engine::Rect::FromCorners({0, 0}, engine::Screen::Size()).Contains(point)) return false;
     const Ref<SceneObject> hit = engine::Picker::PickTopmost(point);
     return hit && hit->IsInside(button);
+}
+
+bool LobbyDriver::CanTap(std::string_view path) {
+    const Ref<SceneObject> button = Find(path);
+    return button && CanTap(*button);
 }
 
 Ref<SceneObject> LobbyDriver::TutorialTarget() {

@@ -24,6 +24,8 @@ public:
 
     /// Runs until the button is there, uncovered and enabled, and then taps it.
     void TapWhenReady(std::string_view path);
+    /// Taps, and waits until the next tap would count.
+    void TapButton(const SceneObject& button);
     /// "Bank", "Heroes", "Map", "Idle" or "Quests".
     void OpenTab(std::string_view name);
     /// Looks into each tab that the player has, and ends on the map.
@@ -41,7 +43,10 @@ public:
     static std::string TextAt(std::string_view path);
     /// Whether a tap on the button at that path would reach it and count.
     static bool CanTap(std::string_view path);
-    static bool CanTapButton(const SceneObject& button);
+    static bool CanTap(const SceneObject& button);
+
+    /// Told of every button that this class is about to tap. It may run frames.
+    std::function<void(const SceneObject& button)> BeforeTap;
 };
 
 }  // namespace support

@@ -43,6 +43,7 @@ LevelResult LevelPilot::Play() {
 
     LevelResult result;
     for (double nextShot = 5; !isOver() && Clock::RealNow() < deadline;) {
+        if (_options.Watch) _options.Watch();
         if (AnswerPopup()) continue;
         if (Clock::PreciseNow() >= nextShot) {
             Shoot(fmt::format("at-{:03.0f}s", seconds()));

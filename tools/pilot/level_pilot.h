@@ -31,6 +31,8 @@ public:
         std::filesystem::path Shots;
         /// A hero who never moves shows whether a level is too easy.
         bool StandsStill = false;
+        /// Called before every move and every answer to a popup.
+        std::function<void()> Watch;
     };
 
     LevelPilot(support::BattleDriver& game, Options options) : _game(game), _options(std::move(options)) {}

@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include "campaign.h"
 #include "engine/core/json.h"
 #include "expected_hero.h"
 #include "level_pilot.h"
 #include "monkey.h"
+#include "tour.h"
 
 namespace {
 
@@ -14,7 +16,17 @@ struct Arguments {
     bool Fresh = false;
     pilot::LevelPilot::Options Piloting;
     pilot::Monkey::Options Monkey;
+    bool Campaign = false;
+    std::filesystem::path Tour;
+    std::string Language = "EN";
 };
+
+template <class Enum>
+Enum Named(std::string_view kind, const std::string& name) {
+    const auto value = engine::ParseEnum<Enum>(name);
+    if (!value) throw std::invalid_argument(fmt::format("There is no {} {}", kind, name));
+    return *value;
+}
 
 int Report(support::Harness& game, engine::Json summary, bool succeeded) {
     game.Shutdown();
@@ -25,11 +37,10 @@ int Report(support::Harness& game, engine::Json summary, bool succeeded) {
 }
 
 int PlayLevel(const Arguments& arguments) {
-    const auto hero = engine::ParseEnum<configs::HeroId>(arguments.Hero);
-    if (!hero) throw std::invalid_argument("There is no hero " + arguments.Hero);
+    const auto hero = Named<configs::HeroId>("hero", arguments.Hero);
     support::BattleDriver game({.Seed = arguments.Seed});
     const int upgrades = arguments.Fresh ? 0 : pilot::ExpectedUpgrades.at(arguments.Level);
-    game.StartLevel({.LevelId = arguments.Level, .Hero = *hero, .Scenario = std::nullopt, .Upgrades = upgrades});
+    game.StartLevel({.LevelId = arguments.Level, .Hero = hero, .Scenario = std::nullopt, .Upgrades = upgrades});
 
     const pilot::LevelResult played = pilot::LevelPilot(game, arguments.Piloting).Play();
     engine::Json summary;
@@ -49,6 +60,24 @@ int RunMonkey(const Arguments& arguments) {
     return Report(game, summary, summary.At("stuck").AsInteger() == 0);
 }
 
+int PlayCampaign(const Arguments& arguments) {
+    support::LobbyDriver game({.Seed = arguments.Seed});
+    pilot::Campaign campaign(game, Named<configs::HeroId>("hero", arguments.Hero));
+    const bool won = campaign.Play();
+    return Report(game, campaign.Summary(), won);
+}
+
+int TakeTour(const Arguments& arguments) {
+    support::LobbyDriver game({.Seed = arguments.Seed});
+    pilot::Tour tour(game, arguments.Tour);
+    tour.Run(Named<localization::Language>("language", arguments.Language));
+    for (const std::string& fault : tour.Faults()) fmt::print(stderr, "{}\n", fault);
+    engine::Json summary;
+    summary.Set("pictures", tour.Pictures());
+    summary.Set("faults", tour.Faults().size());
+    return Report(game, summary, tour.Faults().empty());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,10 +91,15 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--fresh", arguments.Fresh, "Play the level with a hero who was never upgraded");
     commandLine.add_option("--monkey", arguments.Monkey.Frames, "Act at random for this many frames");
     commandLine.add_option("--won", arguments.Monkey.LevelsWon, "The monkey starts rich, with this many levels won");
+    commandLine.add_flag("--campaign", arguments.Campaign, "Play the whole game as a new player who favours --hero");
+    commandLine.add_option("--tour", arguments.Tour, "Save a picture of every screen there, and check their texts");
+    commandLine.add_option("--language", arguments.Language, "The tour's language: EN or RU");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         if (arguments.Monkey.Frames > 0) return RunMonkey(arguments);
+        if (arguments.Campaign) return PlayCampaign(arguments);
+        if (!arguments.Tour.empty()) return TakeTour(arguments);
         return PlayLevel(arguments);
     } catch (const std::exception& error) {
         fmt::print(stderr, "holdout-pilot: {}\n", error.what());

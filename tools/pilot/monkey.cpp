@@ -230,7 +230,7 @@ std::optional<Vector2> Monkey::ChooseButton() {
     std::vector<double> weights;
     for (const Ref<engine::Pressable>& pressable : Scene::FindAll<engine::Pressable>()) {
         SceneObject& button = pressable->Node();
-        if (!LobbyDriver::CanTapButton(button)) continue;
+        if (!LobbyDriver::CanTap(button)) continue;
         const auto taps = _findings.Taps.find(button.Path());
         const double novelty = taps == _findings.Taps.end() ? 2 : 1 / std::sqrt(taps->second);
         buttons.emplace_back(button);
