@@ -65,7 +65,8 @@ void GameDriver::Expect(std::string_view what, const std::function<bool()>& cond
     if (RunUntil(condition, timeoutSeconds)) return;
     std::vector<std::string> screens;
     for (const auto& screen : engine::Scene::FindAll<ui::UiBase>()) screens.push_back(screen->Node().Name());
-    throw std::runtime_error(fmt::format("Waited in vain for {}. Screens: {}. Errors: {}", what, fmt::join(screens, ", "), fmt::join(Errors(), "\n")));
+    throw std::runtime_error(fmt::format("Waited in vain for {}. Screens: {}. Errors: {}", what,
+                                         fmt::join(screens, ", "), fmt::join(Errors(), "\n")));
 }
 
 }  // namespace support

@@ -49,8 +49,7 @@ std::vector<std::string> LobbyDriver::SettleLobby() {
         }
         if (!queue.IsBusy() || Find("Tutor1UI")) return popups;
         if (const Ref<SceneObject> target = TutorialTarget()) {
-            Expect("a tutorial's button",
-                   [&] { return !target || target != TutorialTarget() || CanTap(*target); });
+            Expect("a tutorial's button", [&] { return !target || target != TutorialTarget() || CanTap(*target); });
             if (target && target == TutorialTarget()) TapButton(*target);
             continue;
         }

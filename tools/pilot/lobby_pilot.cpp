@@ -130,8 +130,7 @@ void LobbyPilot::SitThroughVideo() {
     _game.Advance(0.5);
 }
 
-void LobbyPilot::TendPatrol() {
-}
+void LobbyPilot::TendPatrol() {}
 
 void LobbyPilot::TrainHeroes() {
     while (HeroesHelper::IsHeroUpgradeAvailable(HeroInTraining())) BuyNextStep(HeroInTraining());

@@ -43,7 +43,8 @@ void SetOwned(ItemId item, int count) {
 /// The names of the templates in a folder of the content.
 std::vector<std::string> TemplatesIn(std::string_view folder) {
     std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(engine::build_info::ContentFolder) / folder)) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::filesystem::path(engine::build_info::ContentFolder) / folder)) {
         if (file.path().extension() == ".json") names.push_back(file.path().stem());
     }
     return names;
@@ -171,8 +172,7 @@ void Tour::SeeHeroes() {
     Shoot("HeroesUI-maximum");
 }
 
-void Tour::SeePatrol() {
-}
+void Tour::SeePatrol() {}
 
 void Tour::SeeLevel(int levelId) {
     if (_taken.contains(fmt::format("map-{}", levelId))) return;
@@ -196,7 +196,8 @@ void Tour::WatchLevel(int levelId) {
     for (const int moment : LevelMoments) {
         if (seconds >= static_cast<float>(moment)) Shoot(fmt::format("level-{}-at-{}s", levelId, moment), 0);
     }
-    if (_game.Level().PlayerMode() != core::PlayerMode::Default && !_game.Level().IsPlayerModeLocked()) Shoot("Titan", 0);
+    if (_game.Level().PlayerMode() != core::PlayerMode::Default && !_game.Level().IsPlayerModeLocked())
+        Shoot("Titan", 0);
     for (const auto& boss : engine::Scene::FindAll<core::BossController>()) {
         const bool isFighting = boss->Health() < boss->HealthMax() * 0.9f;
         const bool isNear = engine::Length(boss->Position() - _game.Hero().Position()) < BossInView;
@@ -207,7 +208,8 @@ void Tour::WatchLevel(int levelId) {
 void Tour::NoteWhatWasMissed() {
     for (const std::string& name : TemplatesIn("")) {
         // The blocker shows nothing.
-        if (name.ends_with("UI") && name != "BlockerUI" && !_seen.contains(name)) _faults.insert(name + " was not seen");
+        if (name.ends_with("UI") && name != "BlockerUI" && !_seen.contains(name))
+            _faults.insert(name + " was not seen");
     }
     for (const std::string& name : TemplatesIn("Core")) {
         if (name.starts_with("Boss") && !_taken.contains(name)) _faults.insert(name + " was not seen");
