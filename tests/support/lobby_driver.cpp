@@ -23,8 +23,9 @@ constexpr std::string_view ZoomButton = "LevelMapUI/Zoom";
 constexpr double BetweenTaps = 0.15;
 
 /// The buttons that take the lobby's queue on, the topmost screen's first.
-constexpr std::string_view QueueButtons[] = {"ClaimRewardUI/Take", "TakeIdleRewardsUI/Take", "IdleWelcomeUI/Ok",
-                                             "DailyBonusUI/Claim", "GachaClaimRewardUI/Take", "PurchaseCompleteUI/Close"};
+constexpr std::string_view QueueButtons[] = {"ClaimRewardUI/Take",      "TakeIdleRewardsUI/Take",
+                                             "IdleWelcomeUI/Ok",        "DailyBonusUI/Claim",
+                                             "GachaClaimRewardUI/Take", "PurchaseCompleteUI/Close"};
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include "frame/configs/all_heroes_config.h"
 #include "frame/configs/bank_config.h"
 #include "frame/configs/configs.h"
+#include "frame/configs/main_config.h"
+#include "idle/idle_commands.h"
+#include "idle/idle_helper.h"
 #include "progress/commands/bank_commands.h"
 #include "progress/gacha/gacha_commands.h"
 #include "progress/gacha/gachas_config.h"
@@ -23,6 +26,9 @@ using helpers::HeroesHelper;
 
 /// Crystals that are kept for a revive.
 constexpr int CrystalReserve = 30;
+constexpr std::chrono::seconds PatrolWorthCollecting = std::chrono::minutes(15);
+/// The patrol gets only the energy that this many levels would leave.
+constexpr int LevelsInReserve = 7;
 
 pp::IPlayerProgress& Progress() {
     return GameSession::PlayerProgress();
@@ -34,6 +40,12 @@ int Owned(ItemId item) {
 
 bool CanSpareCrystals(int price) {
     return Owned(ItemId::crystal) >= price + CrystalReserve;
+}
+
+bool HasEnergyToSpare() {
+    const int reserve = LevelsInReserve * GameSession::Configs().Main().StartLevelEnergyPrice();
+    return Progress().EnergyState().GetCurrentLives() >=
+           reserve + idle::IdleHelper::Config().InstantIdleProductionEnergyPrice();
 }
 
 bool IsQuestDue() {
@@ -130,7 +142,32 @@ void LobbyPilot::SitThroughVideo() {
     _game.Advance(0.5);
 }
 
-void LobbyPilot::TendPatrol() {}
+void LobbyPilot::TendPatrol() {
+    if (!Progress().IdleState().IsWelcomeSeen()) return;
+    if (!_game.Find("IdleUI")) _game.OpenTab("Idle");
+    FillSeats();
+    _game.TapWhenReady("IdleUI/StorageTab");
+    if (Progress().IdleState().GetCurrentPeriodDuration() >= PatrolWorthCollecting.count()) {
+        _game.TapWhenReady("IdleUI/Storage/Take");
+        _game.SettleLobby();
+    }
+    if (HasEnergyToSpare()) {
+        _game.TapWhenReady("IdleUI/Storage/Quick");
+        _game.TapWhenReady("IdleQuickEarningsUI/Buy");
+        _game.SettleLobby();
+    }
+    while (UpgradeIdleCommand().Check()) {
+        _game.TapWhenReady("IdleUI/UpgradeTab");
+        _game.TapWhenReady("IdleUI/Upgrade/Buy");
+    }
+}
+
+void LobbyPilot::FillSeats() {
+    if (!Progress().IdleState().CanAssignHeroes()) return;
+    _game.TapWhenReady("IdleUI/Assign");
+    while (Progress().IdleState().CanAssignHeroes()) _game.TapWhenReady("AssignIdleHeroUI/Reserve/Heroes/Hero");
+    _game.TapWhenReady("AssignIdleHeroUI/Done");
+}
 
 void LobbyPilot::TrainHeroes() {
     while (HeroesHelper::IsHeroUpgradeAvailable(HeroInTraining())) BuyNextStep(HeroInTraining());

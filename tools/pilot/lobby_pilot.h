@@ -34,6 +34,7 @@ private:
     void OpenChests(const configs::GachaConfig& chest);
     void BuyCoinsIfShort();
     void SitThroughVideo();
+    void FillSeats();
     void ShowHero(configs::HeroId hero);
     void BuyNextStep(configs::HeroId hero);
     configs::HeroId HeroInTraining() const;

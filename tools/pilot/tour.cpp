@@ -35,6 +35,8 @@ using configs::ItemId;
 constexpr int LevelMoments[] = {3, 60, 150};
 /// A boss is photographed this near to the hero.
 constexpr float BossInView = 4.f;
+/// These need no picture of their own.
+constexpr std::string_view ShownOtherwise[] = {"LobbyMainUI", "LevelMapUI", "HeroesUI", "CoreUI"};
 
 void SetOwned(ItemId item, int count) {
     support::GameDriver::GrantItem(item, count - GameSession::PlayerProgress().ItemsState().GetItemCount(item));
@@ -106,7 +108,6 @@ void Tour::SeeBattleScreens() {
     SetOwned(ItemId::crystal, 0);
     _game.Hero().Hit(1e6f);
     _game.TapWhenReady("PreDefeatUI/Buy");
-    Shoot("BankUI-in-level");
     _game.TapWhenReady("BankUI/Close");
     _game.TapWhenReady("PreDefeatUI/Close");
     _game.Expect("the defeat", [&] { return static_cast<bool>(_game.Find("DefeatUI")); });
@@ -172,7 +173,19 @@ void Tour::SeeHeroes() {
     Shoot("HeroesUI-maximum");
 }
 
-void Tour::SeePatrol() {}
+void Tour::SeePatrol() {
+    Clock::ShiftUtc(5h);
+    _game.Reboot();
+    _game.SettleLobby();
+    _lobby.TendPatrol();
+    SetOwned(ItemId::IdleResource, 9999);
+    _game.TapWhenReady("IdleUI/UpgradeTab");
+    Shoot("IdleUI-upgrades");
+    _lobby.TendPatrol();
+    Shoot("IdleUI-maximum", 4);
+    _lobby.TendPatrol();  // the new vehicle has more seats
+    Shoot("IdleUI-full-crew", 4);
+}
 
 void Tour::SeeLevel(int levelId) {
     if (_taken.contains(fmt::format("map-{}", levelId))) return;
@@ -218,13 +231,12 @@ void Tour::NoteWhatWasMissed() {
 
 void Tour::OnTapping(const SceneObject& button) {
     const auto screen = button.GetInParents<ui::UiBase>();
-    std::string name = screen ? screen->Node().Name() : button.Name();
+    const std::string name = screen ? screen->Node().Name() : button.Name();
     if (const auto tutorial = engine::Scene::FindFirst<lobby::TutorUIBase>()) {
-        name = fmt::format("{}-{}", tutorial->Node().Name(), button.Name());
-    } else if (name == "LobbyMainUI" || name == "CoreUI") {
-        return;
+        Shoot(fmt::format("{}-{}", tutorial->Node().Name(), button.Name()));
+    } else if (std::ranges::count(ShownOtherwise, name) == 0) {
+        Shoot(name);
     }
-    Shoot(name);
     Audit();
 }
 
