@@ -30,6 +30,19 @@ TEST_F(AllyTest, FollowerWalksUpToTheHeroAndStands) {
     EXPECT_EQ(ClipOf(Ally()), "Idle");
 }
 
+TEST_F(AllyTest, AnAllyWhoJoinsTheTitanStaysWithTheHeroAfterIt) {
+    Start(R"("Ally": {"extends": "Core/Allies/Soldier", "position": [0, -6]})");
+    Await(Level().SwitchPlayerMode(core::PlayerMode::Titan));
+    Ally().AddBehaviour(std::make_unique<core::ActorFollowingBehaviour>());
+    Advance(0.2);
+    Await(Level().SwitchPlayerMode(core::PlayerMode::Default));
+
+    const Vector2 away = Hero().Node().Position2D() + Vector2(-5, -3);
+    Hero().SetPosition(engine::ToVector3(away));
+    Advance(0.2);
+    EXPECT_NEAR(engine::Length(engine::ToVector2(Ally().TargetPosition) - away), 1, 0.1f);
+}
+
 TEST_F(AllyTest, PatrolWalksItsPathAndIsSentBackByTheScenario) {
     Start(R"(
         "Ally": {"extends": "Core/Allies/Patrol", "position": [2, 0], "components": {"AllyController": {"_speed": 3}}},

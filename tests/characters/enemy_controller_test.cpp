@@ -47,6 +47,15 @@ TEST_F(EnemyTest, AChaserWalksUpStandsAndBitesOnItsCooldown) {
     EXPECT_NEAR(enemy->Rigidbody()->Velocity().x, 1.f, 0.1f);
 }
 
+TEST_F(EnemyTest, AChaserKilledInMidBiteStaysDown) {
+    const auto enemy = SpawnDummy({0.8f, 0});
+    // As the skill that strikes back does, from inside the physics step.
+    Hero().AddOnHitListener(engine::Unowned([&](auto, auto, float) { enemy->Hit(1000); }));
+    ASSERT_TRUE(RunUntil([&] { return enemy->IsDead(); }, 3));
+    Advance(0.1);
+    EXPECT_TRUE(Plays(*enemy, "Death"));
+}
+
 TEST_F(EnemyTest, AChaserSlidesAroundWhatIsInItsWay) {
     const auto rock = Spawn(R"({"layer": "LevelObjects", "components": {"CircleCollider": {"_radius": 0.6}}})");
     rock->SetPosition(Hero().Position() + Vector3(2, 0, 0));

@@ -3,6 +3,7 @@
 #include "characters/titan_fixture.h"
 #include "engine/animation/skeleton.h"
 #include "engine/canvas/image.h"
+#include "engine/physics/body.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ TEST_F(TitanTest, BothBlastsTakeTheLevelsFactorsFromTheFirstLandingOn) {
     DismissTitan();
     EXPECT_FLOAT_EQ(Taken(common), 8);
     EXPECT_EQ(Taken(far), 0);
+}
+
+TEST_F(TitanTest, OnlyABossHurtsItByTouch) {
+    PatchTitan(R"({"_skills": []})");
+    engine::Assets::Patch("Core/BossThornback", R"({"components": {"BossController": {"_cycle": []}}})");
+    Start();
+    CallTitan();
+    std::vector<core::EnemyType> biters;
+    Titan().AddOnHitListener(engine::Unowned([&](auto, Ref<core::CharacterControllerBase> dealer, float) {
+        biters.push_back(dealer.As<core::EnemyControllerBase>()->Type);
+    }));
+
+    const auto chaser = SpawnEnemy("Grub", {0.5f, 0});
+    ASSERT_TRUE(RunUntil([&] { return chaser->Rigidbody()->Mass() == chaser->MassWhenStay(); }, 3));
+    Advance(1);
+    SpawnEnemy("BossThornback", {-1, 0});
+    ASSERT_TRUE(RunUntil([&] { return !biters.empty(); }, 3));
+    EXPECT_EQ(biters.front(), core::EnemyType::Boss);
 }
 
 TEST_F(TitanTest, ALevelUpWaitsUntilAWhileAfterItHasGone) {

@@ -20,10 +20,19 @@ namespace {
 constexpr float GuardedShareOfReach = 0.5f;
 constexpr float TouchingDistanceSquared = 1e-5f;
 
-/// Fills `found` from the scene object of the actor, unless it is filled already. Tells whether it is now.
+bool IsInPlay(const SceneObject& node) {
+    return node.IsActiveInHierarchy();
+}
+
+bool IsInPlay(const Component& component) {
+    return IsInPlay(component.Node());
+}
+
+/// Fills `found` from the scene object of the actor, and tells whether it is filled. One that is switched off is looked
+/// for again, as its name may have passed on: the Titan hands "player" back to the hero.
 template <class T>
 bool FindActor(Ref<T>& found, const std::string& name) {
-    if (!found && !name.empty()) {
+    if (!(found && IsInPlay(*found)) && !name.empty()) {
         const auto actor = Core::Instance().LevelDirector().GetActor(name).As<Component>();
         if (actor) found = actor->Node().Get<T>();
     }

@@ -5,7 +5,7 @@
 #include "characters/allies/i_ally_behaviour.h"
 #include "skills/framework/skill_helper.h"
 
-// Each behaviour looks for its actor in every step until it is there, and then keeps to it.
+// Each behaviour looks for its actor in every step until it is there, and then keeps to it while it is in play.
 
 namespace core {
 
