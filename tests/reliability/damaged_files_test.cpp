@@ -50,6 +50,7 @@ protected:
 
     void VisitEverything() {
         Reboot();
+        SkipTutorials();
         SettleLobby();
         // A save that has lost its tutorials is back at the first, which allows only the start button.
         if (!Find("Tutor1UI")) VisitTabs();

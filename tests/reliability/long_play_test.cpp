@@ -48,13 +48,17 @@ TEST_F(LongPlay, RoundsOfLobbyAndLevelLeaveNothingBehind) {
     SettleLobby();
     const Usage warm = PlayTwoRounds();
 
-    Usage last;
-    for (int pair = 0; pair < support::Repeats(1); ++pair) {
-        last = PlayTwoRounds();
-        EXPECT_EQ(last.Objects, warm.Objects);
-        EXPECT_EQ(last.Tasks, warm.Tasks);
+    const int pairs = support::Repeats(1);
+    int growths = 0;
+    Usage last = warm;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const Usage before = std::exchange(last, PlayTwoRounds());
+        growths += last.Objects > before.Objects;
     }
-    EXPECT_LT(last.HeapBytes, warm.HeapBytes + 500'000);
+    // Now and then the progress made gives the lobby something more to show; a leak grows every time.
+    EXPECT_LE(growths, pairs / 10);
+    EXPECT_EQ(last.Tasks, warm.Tasks);
+    EXPECT_LT(last.HeapBytes, warm.HeapBytes + 200'000);
 }
 
 }  // namespace

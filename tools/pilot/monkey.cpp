@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "frame/fsm/core_state.h"
+#include "steering.h"
 #include "support/veteran.h"
 #include "ui/ui_base.h"
 
@@ -86,7 +87,7 @@ void Monkey::CollectErrors() {
 void Monkey::BeginVisit() {
     const auto state = GameSession::IsRunning() ? GameSession::State() : nullptr;
     const bool charmed = state.As<fsm::CoreState>() && Between(0, 3) == 0;
-    _visit = {state, Clock::RealNow() + Between(0, charmed ? 400 : 90), charmed};
+    _visit = {state, Clock::RealNow() + (charmed ? Between(100, 300) : Between(0, 90)), charmed};
 }
 
 void Monkey::ReportStuck() {
@@ -162,10 +163,12 @@ void Monkey::Drag() {
 
 void Monkey::Walk() {
     const Vector2 stick = Screen::Size() * Vector2(0.5f, 0.25f);
-    const Vector2 to = stick + engine::Rotated({Screen::Size().x * 0.2f, 0}, static_cast<float>(Between(0, 359)));
+    const Vector2 direction =
+        _visit.Charmed ? Steering().Choose() : engine::Rotated({1, 0}, static_cast<float>(Between(0, 359)));
+    const Vector2 to = stick + direction * Screen::Size().x * 0.2f;
     _game.Press(stick);
     _game.MoveTo(to);
-    _game.Step(Between(5, 60));
+    _game.Step(Between(5, 30));
     _game.Release(to);
 }
 
@@ -214,7 +217,7 @@ void Monkey::Restart() {
 
 // No monkey wins by itself.
 void Monkey::EndFight() {
-    _visit.Charmed = false;
+    if (_visit.Charmed && !WantsOut()) return;
     if (Between(0, 1) == 0) {
         Core::Instance().GameFinishedPlayerWin();
     } else {
@@ -230,7 +233,12 @@ std::optional<Vector2> Monkey::ChooseButton() {
     std::vector<double> weights;
     for (const Ref<engine::Pressable>& pressable : Scene::FindAll<engine::Pressable>()) {
         SceneObject& button = pressable->Node();
+<<<<<<< HEAD
         if (!LobbyDriver::CanTap(button)) continue;
+=======
+        if (!LobbyDriver::CanTapButton(button)) continue;
+        if (_visit.Charmed && !WantsOut() && (button.Name() == "Home" || button.Name() == "Replay")) continue;
+>>>>>>> 8961c28 (Let the monkey see levels through, and tell growth from a leak)
         const auto taps = _findings.Taps.find(button.Path());
         const double novelty = taps == _findings.Taps.end() ? 2 : 1 / std::sqrt(taps->second);
         buttons.emplace_back(button);

@@ -40,7 +40,7 @@ private:
     struct Visit {
         Ref<fsm::GameStateBase> State;
         double LeaveAt = 0;
-        /// Keeps the hero alive, so that the later parts of a level are seen too.
+        /// Keeps the hero alive and steers with sense, so that the later parts of a level are seen too.
         bool Charmed = false;
     };
 
