@@ -35,7 +35,7 @@ LobbyMainUI::LobbyMainUI() {
     Handles<ItemCountChangedLogicEvent, EnergyCountChangedEvent, HeroSelectedEvent, UIHideEvent, UIShowEvent,
             SelectedHeroClickedEvent, SagaMapZoomedInEvent, SagaMapZoomedOutEvent, QuestClaimedEvent,
             QuestCounterChangedEvent, HeroUnlockedEvent, IdleHeroAssignedEvent, IdleHeroUnassignedEvent,
-            IdleUpgradedEvent, StoredIdleItemsTakenEvent>(*this);
+            IdleUpgradedEvent, StoredIdleItemsTakenEvent, OnGameStateEnterFinishedEvent>(*this);
 }
 
 Task<> LobbyMainUI::InitializeInternal() {

@@ -49,6 +49,8 @@ public:
     void OnEvent(const events::SagaMapZoomedOutEvent&);
     void OnEvent(const events::QuestClaimedEvent&) { UpdateQuestBadge(); }
     void OnEvent(const events::QuestCounterChangedEvent&) { UpdateQuestBadge(); }
+    /// Expired quests are renewed at that moment, after the badges were first set.
+    void OnEvent(const events::OnGameStateEnterFinishedEvent&) { UpdateQuestBadge(); }
     void OnEvent(const events::HeroUnlockedEvent&) { UpdateIdleBadge(); }
     void OnEvent(const events::IdleHeroAssignedEvent&) { UpdateIdleBadge(); }
     void OnEvent(const events::IdleHeroUnassignedEvent&) { UpdateIdleBadge(); }

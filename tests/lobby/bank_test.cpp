@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "frame/configs/bank_config.h"
 #include "frame/configs/configs.h"
+#include "frame/configs/main_config.h"
 #include "lobby/meta_fixture.h"
 #include "progress/gacha/gachas_config.h"
 #include "progress/rewards.h"
@@ -68,6 +69,30 @@ TEST_F(Bank, APackThatCostsTooMuchLeadsToTheFreeCrystalsWhichComeOnceADay) {
     Clock::ShiftUtc(std::chrono::days(1));
     TapWhenReady("LobbyMainUI/Crystals");
     TapWhenReady("BankUI/Free/Take");
+}
+
+TEST_F(Bank, VideosAreOfferedUpToTheDaysLimitAndNoFurther) {
+    BootUntutored();
+    OpenTab("Bank");
+    const configs::GachaConfig& chest = GameSession::Configs().GachasConfig().GetAll().front();
+    const std::string video = fmt::format("BankUI/{}/Video", chest.Id());
+    for (int i = 0; i < chest.AdViewsCountPerDay(); ++i) {
+        TapWhenReady(video);
+        Expect("the chest", [] { return static_cast<bool>(Find("GachaClaimRewardUI")); });
+        SettleLobby();
+    }
+    EXPECT_FALSE(Find(video));
+    EXPECT_EQ(Progress().GachasState().Get(chest.Id()).ClaimedTimes(), chest.AdViewsCountPerDay());
+
+    TapWhenReady("BankUI/Free/Take");
+    for (int i = 0; i < GameSession::Configs().Main().AdViewsForBankOfferPerDay(); ++i) {
+        Expect("the offer", [] { return CanTap("BankUI/ForVideo/Take"); });
+        const int before = Crystals();
+        TapWhenReady("BankUI/ForVideo/Take");
+        Expect("the crystals", [&] { return Crystals() > before; });
+    }
+    Advance(2);
+    EXPECT_FALSE(Find("BankUI/ForVideo"));
 }
 
 TEST_F(Bank, OverALevelItPaysForAReviveAndClosesByItself) {

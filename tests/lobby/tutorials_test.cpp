@@ -76,6 +76,27 @@ TEST_F(Tutorials, OneThatIsOfferedInTheMiddleOfAPaymentDoesNotBegin) {
     EXPECT_FALSE(IsComplete("3"));
 }
 
+TEST_F(Tutorials, OneThatFallsDueOverTheOverviewOrAPopupWaitsForTheWayBack) {
+    BootAfter({"1", "2"});
+    ZoomOutMap();
+    Afford(UnlockPrice());
+    Advance(1);
+    ASSERT_TRUE(CanTap("LevelMapUI/Zoom"));
+    TapWhenReady("LevelMapUI/Zoom");
+    AwaitSpotlightOn("TabBar/Heroes");
+    EXPECT_TRUE(CanTap("TabBar/Heroes"));
+
+    SetOwned(configs::ItemId::HeroCardSniper, 0);
+    Reboot();
+    TapWhenReady("LevelMapUI/Settings");
+    Afford(UnlockPrice());
+    Advance(1);
+    ASSERT_TRUE(CanTap("LobbySettingsUI/Close"));
+    TapWhenReady("LobbySettingsUI/Close");
+    SettleLobby();
+    EXPECT_TRUE(IsComplete("3"));
+}
+
 TEST_F(Tutorials, NoVeilIsLeftOverALevel) {
     BootAfter({"1"});
     Afford(LevelUpPrice());

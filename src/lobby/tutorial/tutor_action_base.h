@@ -29,6 +29,7 @@ protected:
     Task<> OpenOverlay() {
         _overlay = co_await GameSession::UiManager().GetOrCreateUiAsync<Overlay>();
         co_await engine::NextFrame();
+        co_await engine::WaitUntil([this] { return Disposed() || IsLobbyWithinReach(); });
         if (Disposed() || !CheckPrecondition()) Abandon();
     }
 
@@ -52,6 +53,9 @@ protected:
     }
 
 private:
+    /// False while the map's overview has put the tab bar away, or a popup covers the lobby: the veil would leave the
+    /// player no way back from either.
+    static bool IsLobbyWithinReach();
     void ShowNextStep();
     void CloseOverlay();
     [[noreturn]] void Abandon();
