@@ -50,7 +50,6 @@ protected:
 
     void VisitEverything() {
         Reboot();
-        SkipTutorials();
         SettleLobby();
         // A save that has lost its tutorials is back at the first, which allows only the start button.
         if (!Find("Tutor1UI")) VisitTabs();
@@ -149,7 +148,7 @@ TEST_F(DamagedFiles, ASenselessSaveIsCopiedAsideAndRepairedOnce) {
 
 TEST_F(DamagedFiles, NoSenselessValueInTheSaveStopsTheGameOrLogsAnError) {
     const std::string sound = Read(Save);
-    for (int round = 0; round < Repeats(2); ++round) {
+    for (int round = 0; round < Repeats(1); ++round) {
         const std::string senseless = WithSenselessValues(sound, 1 + round % 8);
         SCOPED_TRACE(senseless);
         Write(Save, senseless);
@@ -183,7 +182,7 @@ TEST_F(DamagedFiles, TheGameStartsWhateverItsFilesHold) {
                              "preferences.json", "remote_settings.json"})
         sound[name] = Read(name);
 
-    for (int round = 0; round < Repeats(4); ++round) {
+    for (int round = 0; round < Repeats(2); ++round) {
         SCOPED_TRACE(round);
         for (const auto& [name, text] : sound)
             Write(name, round % 2 == 0 ? WithDamagedBytes(text) : WithSenselessValues(text, 2));

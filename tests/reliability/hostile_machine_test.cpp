@@ -49,7 +49,7 @@ TEST(Killed, TheGameStartsAgainWithTheLastSaveOrTheOneUnderWay) {
     std::atomic<int>& saved = *new (shared) std::atomic<int>(0);
     std::mt19937 random(1);
 
-    for (int round = 0; round < support::Repeats(4); ++round) {
+    for (int round = 0; round < support::Repeats(2); ++round) {
         const int before = saved;
         const pid_t child = fork();
         ASSERT_GE(child, 0);

@@ -233,12 +233,8 @@ std::optional<Vector2> Monkey::ChooseButton() {
     std::vector<double> weights;
     for (const Ref<engine::Pressable>& pressable : Scene::FindAll<engine::Pressable>()) {
         SceneObject& button = pressable->Node();
-<<<<<<< HEAD
         if (!LobbyDriver::CanTap(button)) continue;
-=======
-        if (!LobbyDriver::CanTapButton(button)) continue;
         if (_visit.Charmed && !WantsOut() && (button.Name() == "Home" || button.Name() == "Replay")) continue;
->>>>>>> 8961c28 (Let the monkey see levels through, and tell growth from a leak)
         const auto taps = _findings.Taps.find(button.Path());
         const double novelty = taps == _findings.Taps.end() ? 2 : 1 / std::sqrt(taps->second);
         buttons.emplace_back(button);
