@@ -20,6 +20,10 @@ constexpr int MostAttemptsAtALevel = 12;
 constexpr int DefeatsBeforeAReplay = 2;
 constexpr int DefeatsBeforeSleep = 4;
 
+constexpr int MinutesToSecondHero = 30;
+constexpr int MinutesOfEnergy = 60;
+constexpr int Never = std::numeric_limits<int>::max();
+
 pp::IPlayerProgress& Progress() {
     return GameSession::PlayerProgress();
 }
@@ -44,6 +48,17 @@ bool Campaign::Play() {
     _game.SettleLobby();
     const std::vector<int> levels = GameSession::Configs().AllLevelsConfig().GetAllLevelIds();
     return std::ranges::all_of(levels, [this](int levelId) { return Conquer(levelId); });
+}
+
+bool Campaign::KeptThePace() const {
+    const auto minuteOf = [this](const char* milestone) {
+        const auto found = _milestones.find(milestone);
+        return found == _milestones.end() ? Never : found->second;
+    };
+    const std::array tutorials{minuteOf("tutorial_1"), minuteOf("tutorial_2"), minuteOf("tutorial_3"),
+                               minuteOf("tutorial_4")};
+    return std::ranges::is_sorted(tutorials) && tutorials.back() != Never &&
+           minuteOf("hero_2") <= MinutesToSecondHero && minuteOf("out_of_energy") > MinutesOfEnergy;
 }
 
 bool Campaign::Conquer(int levelId) {
@@ -118,6 +133,7 @@ engine::Json Campaign::Summary() const {
     engine::Json summary;
     summary.Set("levels_won", _levelsWon);
     summary.Set("attempts", _attempts);
+    summary.Set("kept_pace", KeptThePace());
     summary.Set("milestones", milestones);
     summary.Set("attack", engine::Json::Array(_attackAtWin.begin(), _attackAtWin.end()));
     return summary;

@@ -15,6 +15,8 @@ public:
 
     /// False when the player has given up on a level.
     bool Play();
+    /// Whether the tutorials came in order, a second hero within half an hour, and energy lasted the first hour.
+    bool KeptThePace() const;
     /// What was won, and in which played minute each milestone came.
     engine::Json Summary() const;
 

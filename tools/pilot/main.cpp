@@ -64,7 +64,7 @@ int PlayCampaign(const Arguments& arguments) {
     support::LobbyDriver game({.Seed = arguments.Seed});
     pilot::Campaign campaign(game, Named<configs::HeroId>("hero", arguments.Hero));
     const bool won = campaign.Play();
-    return Report(game, campaign.Summary(), won);
+    return Report(game, campaign.Summary(), won && campaign.KeptThePace());
 }
 
 int TakeTour(const Arguments& arguments) {

@@ -55,6 +55,10 @@ float ProgressToNextVehicle() {
     return static_cast<float>(level - from) / static_cast<float>(to - from);
 }
 
+localization::LocaleData LevelText() {
+    return localization::LocaleData("idleUI.level").With("{value}", IdleHelper::State().CurrentLevel() + 1);
+}
+
 }  // namespace
 
 IdleUI::IdleUI() {
@@ -104,8 +108,7 @@ void IdleUI::OnEvent(const UIClosedEvent& event) {
 
 void IdleUI::OnEvent(const IdleUpgradedEvent&) {
     UpdateProgressBar(true);
-    _levelUpText->Initialize(
-        localization::LocaleData("idleUI.level").With("{value}", IdleHelper::State().CurrentLevel() + 1));
+    _levelUpText->Initialize(LevelText());
     _levelUpAnimator->SetTrigger("Show");
     UpdateLevelUpBadge();
 }
@@ -151,7 +154,7 @@ void IdleUI::UpdateLevelUpBadge() {
 }
 
 void IdleUI::UpdateProgressBar(bool animate) {
-    _progressBarText->InitializeConstant(fmt::format("Level {0}", IdleHelper::State().CurrentLevel() + 1));
+    _progressBarText->Initialize(LevelText());
     const float value = ProgressToNextVehicle();
     const auto slide = [this](float to, float seconds) {
         return engine::TweenValue(_idleLevelProgressBar, &Slider::Value, &Slider::SetValue, to, seconds)
