@@ -1,4 +1,5 @@
 #include "battle/items/field_item_base.h"
+#include "battle/level/level_map.h"
 #include "battle/managers/enemies_manager.h"
 #include "characters/base/fx/character_die_fx.h"
 #include "characters/base/fx/damage_count_fx.h"
@@ -144,6 +145,7 @@ TEST_F(EnemyTest, NothingOfOneLifeReachesTheNext) {
 }
 
 TEST_F(EnemyTest, OnlyChasersThatAreOutOfSightAndAllowedToAreBroughtBack) {
+    Level().LevelMap()->Node().Find("Ground/Home/Obstacles")->SetActive(false);  // one may take the place by chance
     constexpr auto Still = R"({"_speed": 0.01})";
     const auto around = SpawnDummy({0, 40}, Still, TeleportMode::NotSet);
     const auto sameSide = SpawnDummy({-40, 0}, Still, TeleportMode::Direction);

@@ -46,6 +46,7 @@ TEST_F(LongPlay, RoundsOfLobbyAndLevelLeaveNothingBehind) {
     support::MakeVeteran(support::WinsToKnowEverything);
     Reboot();
     SettleLobby();
+    PlayTwoRounds();  // chance decides in which round a drop or a sound is first needed, and is then kept
     const Usage warm = PlayTwoRounds();
 
     const int pairs = support::Repeats(1);

@@ -65,6 +65,23 @@ float Nearness(float distanceInside, float margin) {
     return std::max(1.f - distanceInside / margin, 0.f);
 }
 
+/// The ground inside a boss's fence, while one with walls stands.
+std::optional<engine::Bounds> Arena() {
+    const Ref<core::FenceWithBoss>& fence = Core::Instance().BossModeManager().Fence();
+    if (!fence || !fence->Node().IsActiveSelf() || !fence->Node().Find("Borders")) return std::nullopt;
+    return fence->Borders();
+}
+
+/// The distance to the nearer wall along each axis; negative beyond it.
+Vector2 RoomIn(const engine::Bounds& arena, Vector2 place) {
+    return Vector2(arena.Extents) - glm::abs(place - Vector2(arena.Center));
+}
+
+bool IsOutside(const engine::Bounds& arena, Vector2 place) {
+    const Vector2 room = RoomIn(arena, place);
+    return room.x < 0.f || room.y < 0.f;
+}
+
 }  // namespace
 
 Vector2 Steering::Choose() {
@@ -92,6 +109,9 @@ void Steering::Look() {
     _lures.clear();
     LookAtBodies();
     LookAtWarnings();
+    if (const std::optional<engine::Bounds> arena = Arena()) {
+        std::erase_if(_lures, [&](const Lure& lure) { return IsOutside(*arena, lure.Position); });
+    }
     UpdateObjective();
 }
 
@@ -165,9 +185,8 @@ float Steering::Danger(Vector2 velocity) const {
 
 float Steering::DangerOfGround(Vector2 place) const {
     float danger = 0.f;
-    const Ref<core::FenceWithBoss>& fence = Core::Instance().BossModeManager().Fence();
-    if (fence && Physics::AnyInCircle(place, 3.f, LayerMask::Named({"Fence"})) && fence->Node().Find("Borders")) {
-        const Vector2 inside = Vector2(fence->Borders().Extents) - glm::abs(place - Vector2(fence->Borders().Center));
+    if (const std::optional<engine::Bounds> arena = Arena()) {
+        const Vector2 inside = RoomIn(*arena, place);
         for (const float room : {inside.x, inside.y}) danger += 14.f * std::pow(Nearness(room, 2.5f), 2.f);
     } else if (const auto zones = Core::Instance().BattleRoyaleManager().DistanceToZones(place); zones.AnyActiveZone) {
         danger += 25.f * std::pow(Nearness(-zones.Value, 3.5f), 2.f);
