@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/tasks/waits.h"
 #include "frame/events/common_events.h"
 #include "frame/fsm/lobby_state.h"
 #include "frame/queue/lobby_action_queue_manager.h"
@@ -15,6 +16,21 @@ namespace {
 using events::GlobalEventManager;
 using localization::Language;
 using testing::HasSubstr;
+
+/// Signs the list when it starts, and runs until it is disposed.
+class EndlessAction final : public managers::BaseQueueAction {
+public:
+    EndlessAction(std::shared_ptr<std::string> started, char name) : _started(std::move(started)), _name(name) {}
+
+private:
+    Task<> DoExecute() override {
+        *_started += _name;
+        co_await engine::WaitUntil([this] { return Disposed(); });
+    }
+
+    std::shared_ptr<std::string> _started;
+    char _name;
+};
 
 struct StartUp : support::GameTest {
     std::filesystem::path SavePath() const { return DataFolder() / "PlayerProgress"; }
@@ -65,6 +81,16 @@ TEST_F(StartUp, AFailingLoaderIsNamedAndEndsTheProgram) {
     EXPECT_EQ(TakeErrors("ConfigsLoader failed: Configs/MainConfig.json"), 1);
 }
 
+TEST_F(StartUp, QuittingAtTheConsentPopupIsNoFailureAndSavesNothing) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Find("GDPRUI")); }));
+    Advance(1);
+    Restart();
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+    EXPECT_FALSE(exists(SavePath()));
+    EXPECT_FALSE(engine::Platform::Preferences().Has("gdpr_accepted"));
+}
+
 TEST_F(StartUp, AFailedSaveIsTriedAgainAfterAPause) {
     Boot();
     remove(SavePath());
@@ -97,6 +123,23 @@ TEST_F(StartUp, AStateChangeDuringAnotherIsDropped) {
     AwaitLobby();
     EXPECT_EQ(GameSession::State(), wanted);
     EXPECT_EQ(TakeErrors("Current state: FSM.LobbyState Status: Entering new: FSM.LobbyState"), 1);
+}
+
+TEST_F(StartUp, TheLobbysQueueLosesItsActionsOnExitAndHoldsNewOnesUntilTheNextEntry) {
+    BootUntutored();
+    auto& queue = GameSession::GetManager<managers::LobbyActionQueueManager>();
+    const auto started = std::make_shared<std::string>();
+    queue.AddAction(Make<EndlessAction>(started, 'a'));
+    queue.AddAction(Make<EndlessAction>(started, 'b'));
+
+    GameSession::SetState(Make<fsm::LobbyState>());
+    Step(2);
+    queue.AddAction(Make<EndlessAction>(started, 'c'));
+    EXPECT_EQ(*started, "a");
+
+    AwaitLobby();
+    Expect("the held action", [&] { return started->size() > 1; });
+    EXPECT_EQ(*started, "ac");
 }
 
 TEST_F(StartUp, ManagersAreFoundOnlyByTheTypeTheyWereAddedAs) {

@@ -74,7 +74,10 @@ void ParticleEmitter::OnDisabled() {
 void ParticleEmitter::OnLateUpdate() {
     if (!_style) return;
     const float seconds = _style->UnscaledTime ? Clock::UnscaledDelta() : Clock::Delta();
-    if (!_particles.empty()) Move(seconds);
+    // A long frame is cut up, or gravity and drag would bend the paths differently on a slow machine.
+    constexpr float LongestStep = 0.03f;
+    for (float left = seconds; left > 0.f && !_particles.empty(); left -= LongestStep)
+        Move(std::min(left, LongestStep));
     if (_emitting) EmitFor(seconds);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/services.h"
 #include "engine/platform/platform.h"
+#include "frame/configs/constants.h"
 #include "frame/services/log_settings.h"
 #include "frame/utils/text_parsing.h"
 
@@ -105,7 +106,7 @@ void Log::Error(const std::exception& exception, LogTag tag, const LogFilter* fi
 void Log::ApplySettings() {
     LogRun& run = engine::Service<LogRun>();
     run.Configured = true;
-    run.Config = engine::LoadAsset<LogSettingsConfig>("LogSettingsConfig");
+    run.Config = engine::LoadAsset<LogSettingsConfig>(configs::Constants::LogSettingsConfigPath);
     run.Config->ApplySettings();
 }
 

@@ -6,15 +6,31 @@
 #include <ctime>
 
 #include "engine/core/clock.h"
+#include "ui/localization/locale_data.h"
+#include "ui/localization/text_id.h"
 
 namespace helpers {
 
 namespace {
 
-constexpr std::string_view Days = "common.timer.short.days";
-constexpr std::string_view Hours = "common.timer.short.hours";
-constexpr std::string_view Minutes = "common.timer.short.minutes";
-constexpr std::string_view Seconds = "common.timer.short.seconds";
+using localization::LocaleData;
+using localization::LocalizationHelper;
+using localization::TextId;
+
+constexpr std::string_view Days = TextId::CommonTimerShortDays;
+constexpr std::string_view Hours = TextId::CommonTimerShortHours;
+constexpr std::string_view Minutes = TextId::CommonTimerShortMinutes;
+constexpr std::string_view Seconds = TextId::CommonTimerShortSeconds;
+
+/// From pairs of a number and the text key of its unit.
+LocaleData Duration(std::initializer_list<std::pair<std::string, std::string_view>> parts) {
+    std::vector<localization::TextGetter> getters;
+    for (const auto& [value, unit] : parts) {
+        getters.push_back(LocalizationHelper::GetText_Const(getters.empty() ? value : ' ' + value));
+        getters.push_back(LocalizationHelper::GetText_Localized(unit));
+    }
+    return LocaleData(std::move(getters));
+}
 
 std::chrono::hh_mm_ss<std::chrono::seconds> Split(std::int64_t seconds) {
     return std::chrono::hh_mm_ss(std::chrono::seconds(std::max<std::int64_t>(seconds, 0)));
@@ -39,23 +55,24 @@ std::string TimeHelper::SecondsToDurationTimerMinSec(std::int64_t seconds) {
     return fmt::format("{:02}:{:02}", time.minutes().count(), time.seconds().count());
 }
 
-std::vector<TimeHelper::DurationPart> TimeHelper::SecondsToLocalizedDurationShort_24Hour(std::int64_t seconds) {
+LocaleData TimeHelper::SecondsToLocalizedDurationShort_24Hour(std::int64_t seconds) {
     using std::to_string;
     const auto time = Split(seconds);
     const auto hours = time.hours().count();
     const auto minutes = time.minutes().count();
-    if (hours >= 25) return {{to_string(hours / 24), Days}, {to_string(hours % 24), Hours}};
-    if (hours >= 2) return {{to_string(hours), Hours}, {to_string(minutes), Minutes}};
-    if (seconds < 120) return {{to_string(time.to_duration().count()), Seconds}};
-    return {{to_string(hours * 60 + minutes), Minutes}, {fmt::format("{:02}", time.seconds().count()), Seconds}};
+    if (hours >= 25) return Duration({{to_string(hours / 24), Days}, {to_string(hours % 24), Hours}});
+    if (hours >= 2) return Duration({{to_string(hours), Hours}, {to_string(minutes), Minutes}});
+    if (seconds < 120) return Duration({{to_string(time.to_duration().count()), Seconds}});
+    return Duration(
+        {{to_string(hours * 60 + minutes), Minutes}, {fmt::format("{:02}", time.seconds().count()), Seconds}});
 }
 
-TimeHelper::DurationPart TimeHelper::SecondsToLocalizedDurationShort_OneWord(std::int64_t seconds) {
+LocaleData TimeHelper::SecondsToLocalizedDurationShort_OneWord(std::int64_t seconds) {
     const std::pair<std::int64_t, std::string_view> units[] = {{SecondsPerDay, Days}, {3600, Hours}, {60, Minutes}};
     for (const auto& [length, unit] : units) {
-        if (seconds >= length) return {std::to_string(seconds / length), unit};
+        if (seconds >= length) return Duration({{std::to_string(seconds / length), unit}});
     }
-    return {std::to_string(Split(seconds).seconds().count()), Seconds};
+    return Duration({{std::to_string(Split(seconds).seconds().count()), Seconds}});
 }
 
 std::int64_t TimeHelper::ToUnixTime(Date date) {

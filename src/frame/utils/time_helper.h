@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
+
+namespace localization {
+class LocaleData;
+}
 
 namespace helpers {
 
@@ -25,15 +27,10 @@ struct TimeHelper final {
     /// Always leaves the hours out.
     static std::string SecondsToDurationTimerMinSec(std::int64_t seconds);
 
-    /// A number and the text key of its unit; a recipe shows each as a constant followed by a localized text.
-    struct DurationPart {
-        std::string Value;
-        std::string_view UnitTextId;
-    };
-    /// The two largest units that matter. A unit is only used from two of it on, and days from 25 hours on.
-    static std::vector<DurationPart> SecondsToLocalizedDurationShort_24Hour(std::int64_t seconds);
+    /// "3h 5m": the two largest units that matter. A unit is only used from two of it on, and days from 25 hours on.
+    static localization::LocaleData SecondsToLocalizedDurationShort_24Hour(std::int64_t seconds);
     /// The largest unit of which there is at least one.
-    static DurationPart SecondsToLocalizedDurationShort_OneWord(std::int64_t seconds);
+    static localization::LocaleData SecondsToLocalizedDurationShort_OneWord(std::int64_t seconds);
 
     static std::int64_t ToUnixTime(Date date);
     static std::int64_t GetTimestamp(Date date) { return ToUnixTime(date); }

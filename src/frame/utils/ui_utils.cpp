@@ -85,7 +85,8 @@ void UIUtils::SetUiCamera(Ref<Camera> camera) {
 }
 
 void UIUtils::SetThresholdTweakOn(bool on) {
-    SetGlobalPixelDragThreshold(on ? engine::CeilToInt(static_cast<float>(GetScreenDiagonalInPixels()) * 0.01f) : 10);
+    const auto diagonal = static_cast<float>(GetScreenDiagonalInPixels());
+    SetGlobalPixelDragThreshold(on ? engine::CeilToInt(diagonal * configs::Constants::ZorpDragThreshold) : 10);
 }
 
 void UIUtils::SetGlobalPixelDragThreshold(int value) {

@@ -1,5 +1,6 @@
 #include "ui/localization/localization_helper.h"
 
+#include "frame/utils/text_parsing.h"
 #include "ui/localization/localization_manager.h"
 
 namespace localization {
@@ -26,13 +27,7 @@ ReplaceFunc LocalizationHelper::CreateReplaceFunc_Const(std::string substringToR
 
 std::string LocalizationHelper::PerformReplace(std::string originalText, std::string_view substringToReplace,
                                                std::string_view newValue) {
-    if (substringToReplace.empty()) return originalText;
-    std::size_t at = 0;
-    while ((at = originalText.find(substringToReplace, at)) != std::string::npos) {
-        originalText.replace(at, substringToReplace.size(), newValue);
-        at += newValue.size();
-    }
-    return originalText;
+    return utils::ReplaceAll(originalText, substringToReplace, newValue);
 }
 
 }  // namespace localization
