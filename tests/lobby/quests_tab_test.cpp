@@ -21,11 +21,11 @@ TEST_F(QuestsTab, ANewDayResetsTheRowsOnceTheLobbyIsEnteredAgain) {
     StartLevel();
     Clock::ShiftUtc(std::chrono::days(1));
     LeaveLevel();
+    EXPECT_FALSE(Find("TabBar/Quests/Badge"));
     SettleLobby();
     OpenTab("Quests");
     EXPECT_EQ(TextAt("QuestUI/Row/Progress"), "0/1");
     EXPECT_FALSE(Find("QuestUI/Row/Claim"));
-    EXPECT_FALSE(Find("TabBar/Quests/Badge"));
 }
 
 }  // namespace
