@@ -3,7 +3,9 @@
 #include <fmt/ranges.h>
 
 #include "engine/canvas/pressable.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
 #include "frame/fsm/core_state.h"
@@ -42,6 +44,8 @@ Monkey::Monkey(LobbyDriver& game, Options options, std::uint64_t seed, std::file
     : _game(game), _options(options), _shots(std::move(shots)), _random(seed) {}
 
 engine::Json Monkey::Run() {
+    // The device's id seeds the chests, and would differ from run to run.
+    engine::Platform::Device().Id = fmt::format("{:016x}", _random());
     if (_options.LevelsWon > 0) BecomeVeteran();
     _game.Launch();
     BeginVisit();
