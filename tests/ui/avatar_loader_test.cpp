@@ -4,6 +4,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/local_server.h"
+#include "frame/services/log_settings.h"
 #include "picture_test.h"
 
 namespace ui {
@@ -15,6 +16,8 @@ using support::Red;
 class AvatarLoaderTest : public support::PictureTest {
 protected:
     AvatarLoaderTest() {
+        // A release build prints errors only, and the failures are warnings.
+        utils::Log::UpdateSettings({.LogType = {utils::LogType::Warning}, .LogTag = {utils::LogTag::Network}});
         AvatarLoader::OnImageLoadedEvent().Add(
             engine::Unowned([this](const std::string& uid) { _news.push_back(uid); }));
     }
