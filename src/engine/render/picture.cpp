@@ -5,9 +5,10 @@
 #include <stb_image_write.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/platform/files.h"
 
 namespace engine {
 namespace {
@@ -53,13 +54,14 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
 void Picture::SavePng(const std::filesystem::path& file) const {
     std::vector<PackedColor> rows = _pixels;
     FlipRows(rows, _width);
-    std::ofstream stream(file, std::ios::binary);
+    std::string encoded;
     const auto write = [](void* to, void* bytes, int size) {
-        static_cast<std::ofstream*>(to)->write(static_cast<const char*>(bytes), size);
+        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), size);
     };
-    if (!stbi_write_png_to_func(write, &stream, _width, _height, 4, rows.data(), 0) || !stream.flush()) {
-        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    if (!stbi_write_png_to_func(write, &encoded, _width, _height, 4, rows.data(), 0)) {
+        throw std::runtime_error(fmt::format("cannot encode {}", file.string()));
     }
+    WriteFileAtomically(file, encoded);
 }
 
 PackedColor Picture::At(int x, int y) const {

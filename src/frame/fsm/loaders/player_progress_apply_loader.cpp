@@ -1,6 +1,7 @@
 #include "frame/fsm/loaders/player_progress_apply_loader.h"
 
 #include "engine/core/json.h"
+#include "engine/platform/files.h"
 #include "frame/configs/constants.h"
 #include "frame/fsm/loaders/player_progress_read_loader.h"
 #include "frame/game_session.h"
@@ -21,8 +22,10 @@ void Repair(const pp::PlayerProgress& progress) {
     if (progress.ToJson() == asRead) return;
     engine::RunLogged([] {
         const std::filesystem::path path = configs::Constants::GetPlayerProgressPath();
+        const std::optional<std::string> original = engine::ReadFile(path);
+        if (!original) return;
         const std::filesystem::path aside = utils::FileStorageUtils::PathAside(path);
-        copy_file(path, aside);
+        engine::WriteFileAtomically(aside, *original);
         engine::LogWarning("The stored progress needed repair. It is kept as it was in {}", aside.string());
     });
 }
