@@ -24,6 +24,7 @@ public:
     static int Height() { return _metrics.Height; }
     static Vector2 Size() { return {_metrics.Width, _metrics.Height}; }
     static float Dpi() { return _metrics.Dpi; }
+    static DeviceOrientation Orientation() { return _metrics.Orientation; }
     static int RefreshRate() { return _metrics.RefreshRate; }
     static Rect SafeArea();
 

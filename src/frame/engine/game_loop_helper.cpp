@@ -115,9 +115,11 @@ std::shared_ptr<Timer> GameLoopHelper::AddTimer(Timer::Seconds interval, Action 
 void GameLoopHelper::StopTimer(std::string_view id) {
     const auto loop = Instance();
     if (!loop || id.empty()) return;
-    for (const auto& timer : loop->_timers) {
-        if (timer->Id() == id) timer->Dispose();
-    }
+    std::erase_if(loop->_timers, [id](const auto& timer) {
+        if (timer->Id() != id) return false;
+        timer->Dispose();
+        return true;
+    });
 }
 
 void GameLoopHelper::ExecuteAfter(float time, Action action, std::shared_ptr<ActionCancellationToken> cancellationToken,

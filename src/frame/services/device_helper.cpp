@@ -36,10 +36,11 @@ float DeviceHelper::GetScreenDiagonalInches() {
 }
 
 void DeviceHelper::CheckOrientation() {
-    if (_width == Screen::Width() && _height == Screen::Height()) return;
+    if (_width == Screen::Width() && _height == Screen::Height() && _orientation == Screen::Orientation()) return;
     const bool wasKnown = _width > 0;
     _width = Screen::Width();
     _height = Screen::Height();
+    _orientation = Screen::Orientation();
     if (wasKnown) events::GlobalEventManager::Publish(events::OrientationChangedEvent{Orientation()});
 }
 

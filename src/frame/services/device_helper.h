@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/screen.h"
 #include "frame/utils/singleton_component.h"
 
 namespace engine {
@@ -17,7 +18,8 @@ namespace helpers {
 enum class MobileOrientation : int { Portrait, Landscape };
 ENGINE_ENUM(MobileOrientation, Portrait, Landscape)
 
-/// Knows what kind of device this is, and publishes `OrientationChangedEvent` whenever the view changes its size.
+/// Knows what kind of device this is, and publishes `OrientationChangedEvent` whenever the view changes its size
+/// or the device is turned.
 class DeviceHelper final : public utils::SingletonComponent<DeviceHelper> {
 public:
     /// Starts the watch; the first look only records.
@@ -35,6 +37,7 @@ public:
 private:
     void CheckOrientation();
 
+    engine::DeviceOrientation _orientation = engine::DeviceOrientation::Unknown;
     int _width = 0;
     int _height = 0;
     ENGINE_FIELDS(DeviceHelper, engine::Component)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -65,7 +66,7 @@ struct ListExtensions final {
         if (pairs.empty()) return picked;
         const double draw = random.NextDouble();
         float total = 0;
-        for (const auto& [item, weight] : pairs) total += std::max(weight, 0.f);
+        for (const auto& [item, weight] : pairs) total += std::clamp(weight, 0.f, std::numeric_limits<float>::max());
         const float threshold = total * static_cast<float>(draw);
         float sum = 0;
         for (const auto& [item, weight] : pairs) {

@@ -22,15 +22,25 @@ TEST_F(Device, ATabletIsLargeAndNotWide) {
 }
 
 TEST_F(Device, AnnouncesEachChangeOfTheViewButNotTheFirstLook) {
-    int changes = 0;
-    const auto listening =
-        events::GlobalEventManager::Listen<events::OrientationChangedEvent>([&](auto) { ++changes; });
+    std::vector<MobileOrientation> changes;
+    const auto listening = events::GlobalEventManager::Listen<events::OrientationChangedEvent>(
+        [&](const events::OrientationChangedEvent& event) { changes.push_back(event.Orientation); });
     DeviceHelper::Initialize();
     Step(2);
-    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(changes.empty());
     SetScreenSize({600, 900});
     Step(3);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, std::vector{MobileOrientation::Portrait});
+
+    // Turning the device over from one landscape side to the other keeps the size but still counts.
+    using enum engine::DeviceOrientation;
+    for (const auto side : {LandscapeLeft, LandscapeRight}) {
+        engine::Screen::SetMetrics({.Width = 900, .Height = 600, .Orientation = side});
+        Step();
+    }
+    EXPECT_EQ(changes,
+              (std::vector{MobileOrientation::Portrait, MobileOrientation::Landscape, MobileOrientation::Landscape}));
+    engine::Screen::SetMetrics({});
 }
 
 TEST_F(Device, ADestroyedSingletonIsReplacedAtOnce) {

@@ -2,9 +2,12 @@
 
 #include "frame/utils/cases_util.h"
 #include "frame/utils/common_utils.h"
+#include "frame/utils/gdpr_helper.h"
 #include "frame/utils/numbers_helper.h"
 #include "frame/utils/string_extensions.h"
 #include "frame/utils/time_helper.h"
+#include "support/engine_test.h"
+#include "ui/localization/language.h"
 
 namespace utils {
 namespace {
@@ -29,6 +32,21 @@ TEST(TimeHelper, FormatsDurations) {
     EXPECT_EQ(TimeHelper::SecondsToDurationTimeShort(3599), "59:59");
     EXPECT_EQ(TimeHelper::SecondsToDurationTimeShort(3600), "01:00:00");
     EXPECT_EQ(TimeHelper::SecondsToDurationTimerMinSec(3725), "02:05");
+}
+
+using ConsentTexts = support::EngineTest;
+
+TEST_F(ConsentTexts, AnUnknownLanguageIsReportedAndGetsTheEnglishTexts) {
+    using helpers::GDPRHelper;
+    using localization::Language;
+    EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Title, "Уведомление");
+    EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Ok, "OK");
+    const auto english = GDPRHelper::GetLocalizedGDPR(Language::EN);
+    const auto unknown = GDPRHelper::GetLocalizedGDPR(static_cast<Language>(7));
+    EXPECT_EQ(TakeErrors("Uknown language for gdpr: 7"), 1);
+    EXPECT_EQ(unknown.Title, english.Title);
+    EXPECT_EQ(unknown.Message, english.Message);
+    EXPECT_EQ(english.Message, "Press OK to accept the Terms of Use and Privacy Policy");
 }
 
 TEST(CasesUtil, PicksThePluralForm) {
