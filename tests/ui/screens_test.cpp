@@ -126,6 +126,20 @@ TEST_F(ScreensTest, AnAnimatedPopupTakesInputWhenItsClipEndsAndSurvivesAMissingO
     EXPECT_FALSE(Ui().IsUiShown<NoteUI>());
 }
 
+TEST_F(ScreensTest, ASlideComesFromAndGoesToOneScreenAway) {
+    ProvideNote("Left");
+    engine::Assets::Patch("NoteUI", R"({"components": {"NoteUI": {"_tweenTo": "Right", "_tweenDuration": 10}}})");
+    const auto panelX = [] { return ScreenPointOf(Require("NoteUI/Panel")).x; };
+    const auto opening = Ui().GetOrCreateUiAsync<NoteUI>();
+    ASSERT_TRUE(RunUntil([] { return bool(Find("NoteUI")); }));
+    EXPECT_NEAR(panelX(), 270 - 540, 2);
+    const auto note = Await(opening, 11);
+    EXPECT_NEAR(panelX(), 270, 1);
+    note->TweenOut({});
+    Advance(0.3);
+    EXPECT_NEAR(panelX(), 270 + 540, 1);
+}
+
 TEST_F(ScreensTest, RequestsShareOneScreenWhichIsInitialisedOnce) {
     ProvideNote("Left");
     const auto first = Ui().GetOrCreateUiAsync<NoteUI>(NoteModel(1));
