@@ -1,4 +1,6 @@
 #include "engine/assets/assets.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/picker.h"
 #include "engine/canvas/ui_group.h"
 #include "engine/core/register.h"
 #include "engine/platform/platform.h"
@@ -9,6 +11,7 @@
 #include "ui/blocking/blocker_ui.h"
 #include "ui/blocking/event_system_controller.h"
 #include "ui/blocking/internal_input_blocker_manager.h"
+#include "ui/blocking/ui_extensions.h"
 #include "ui/windows/common_message_ui.h"
 #include "ui/windows/curtain_ui.h"
 #include "ui/windows/gdpr_ui.h"
@@ -123,6 +126,20 @@ TEST_F(ScreensTest, AnAnimatedPopupTakesInputWhenItsClipEndsAndSurvivesAMissingO
     EXPECT_FALSE(Ui().IsUiShown<NoteUI>());
 }
 
+TEST_F(ScreensTest, ASlideComesFromAndGoesToOneScreenAway) {
+    ProvideNote("Left");
+    engine::Assets::Patch("NoteUI", R"({"components": {"NoteUI": {"_tweenTo": "Right", "_tweenDuration": 10}}})");
+    const auto panelX = [] { return ScreenPointOf(Require("NoteUI/Panel")).x; };
+    const auto opening = Ui().GetOrCreateUiAsync<NoteUI>();
+    ASSERT_TRUE(RunUntil([] { return bool(Find("NoteUI")); }));
+    EXPECT_NEAR(panelX(), 270 - 540, 2);
+    const auto note = Await(opening, 11);
+    EXPECT_NEAR(panelX(), 270, 1);
+    note->TweenOut({});
+    Advance(0.3);
+    EXPECT_NEAR(panelX(), 270 + 540, 1);
+}
+
 TEST_F(ScreensTest, RequestsShareOneScreenWhichIsInitialisedOnce) {
     ProvideNote("Left");
     const auto first = Ui().GetOrCreateUiAsync<NoteUI>(NoteModel(1));
@@ -140,6 +157,53 @@ TEST_F(ScreensTest, RequestsShareOneScreenWhichIsInitialisedOnce) {
     EXPECT_EQ(note->Number(), 0);
     EXPECT_EQ(note->Initialisations, 1);
     EXPECT_EQ(TakeEvents(), (Names{"hide", "show"}));
+}
+
+TEST_F(ScreensTest, HidingAndClosingAnnounceThemselvesInOrder) {
+    ProvideNote("None");
+    const auto note = Await(Ui().GetOrCreateUiAsync<NoteUI>());
+    Step(2);
+    TakeEvents();
+    for (int round = 0; round < 2; ++round) {
+        note->Hide();
+        Step();
+        note->Show();
+        Step(2);
+    }
+    note->Hide();
+    note->Show();  // hidden again before its show is announced
+    note->Hide();
+    Step(2);
+    EXPECT_EQ(TakeEvents(), (Names{"hide", "show", "hide", "show", "hide", "hide"}));
+
+    note->TweenOutAndClose();
+    EXPECT_EQ(TakeEvents(), (Names{"closing", "hide", "closed", "overlay show"}));
+    EXPECT_FALSE(Ui().IsUiShown<NoteUI>());
+    EXPECT_EQ(Platform::Preferences().GetText("env_current_ui"), "NoteUI") << "a hidden popup closes without a tween";
+    EXPECT_EQ(Platform::Preferences().GetText("env_prev_ui"), "");
+}
+
+TEST_F(ScreensTest, ScreensAreFoundOldestFirstAndDisposedNewestFirst) {
+    ProvideNote("Left");
+    Names closed;
+    const Guard listening = events::GlobalEventManager::Listen<events::UIClosedEvent>(
+        [&](const events::UIClosedEvent& event) { closed.push_back(event.Ui->Node().Name()); });
+    const auto message = [] { return CommonMessageUIModel(TextId::Attention, LocaleData(TextId::CheckInternet), {}); };
+    const auto note = Await(Ui().GetOrCreateUiAsync<NoteUI>());
+    const auto box = Await(Ui().GetOrCreateUiAsync<CommonMessageUI>(message()));
+    EXPECT_EQ(Platform::Preferences().GetText("env_current_ui"), "CommonMessageUI");
+    EXPECT_EQ(Await(Ui().GetUi<UIPopupBase>()).Get(), note.Get());
+
+    Await(box->TweenOutAndCloseAsync(), 1);
+    EXPECT_EQ(Platform::Preferences().GetText("env_current_ui"), "");
+    EXPECT_EQ(Platform::Preferences().GetText("env_prev_ui"), "CommonMessageUI");
+
+    Await(Ui().GetOrCreateUiAsync<CommonMessageUI>(message()));
+    Await(Ui().GetOrCreateUiAsync<BlockerUI>());
+    closed.clear();
+    Ui().Dispose();
+    EXPECT_EQ(closed, (Names{"BlockerUI", "CommonMessageUI", "NoteUI"}));
+    EXPECT_FALSE(Ui().IsUiShown<UiBase>());
 }
 
 TEST_F(ScreensTest, AFailedLoadLeavesNothingBehind) {
@@ -213,6 +277,35 @@ TEST_F(ScreensTest, BlockersAndTheCurtainKeepTapsFromTheScreensBelow) {
     curtain->Hide();
     TapAndWait("NoteUI/Close");
     EXPECT_FALSE(note);
+}
+
+TEST_F(ScreensTest, TheControllerResetsItsCountAndLiftsNest) {
+    EventSystemController::IncreaseBlockerCount(3, "three");
+    EventSystemController::DecreaseBlockerCount();
+    EXPECT_FALSE(EventSystemController::IsActiveAndEnabled());
+    EventSystemController::ResetBlockers();
+    EXPECT_TRUE(EventSystemController::IsActiveAndEnabled());
+    EXPECT_EQ(EventSystemController::Instance()->BlokerCount, 0);
+
+    UIExtensions::AddCanvasOverride(nullptr);
+    struct Case {
+        const char* Json;
+        std::vector<int> Orders;  // after each lift
+    };
+    for (const auto& [json, orders] : {Case{R"({"components": {"UiRect": {}}})", {1001, 1002}},
+                                       Case{R"({"components": {"Canvas": {"_sortingOrder": 5}}})", {6}}}) {
+        const auto node = Spawn(json, &Ui().CommonCanvas->Node());
+        for (const int order : orders) {
+            UIExtensions::AddCanvasOverride(node);
+            EXPECT_EQ(node->Get<engine::Canvas>()->SortingOrder(), order) << json;
+        }
+        for (std::size_t lifts = orders.size(); lifts > 1; --lifts) UIExtensions::RemoveCanvasOverride(node);
+        EXPECT_EQ(node->Get<engine::Canvas>()->SortingOrder(), orders.front()) << json;
+        UIExtensions::RemoveCanvasOverride(node);
+        Step();
+        EXPECT_FALSE(node->Get<engine::Canvas>()) << json;
+        EXPECT_FALSE(node->Get<engine::CanvasPicker>()) << json;
+    }
 }
 
 TEST_F(ScreensTest, TheBlockingScreenCountsItsRequestsAndTimesOut) {

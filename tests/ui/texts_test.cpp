@@ -47,4 +47,26 @@ TEST_F(TextTablesTest, TheClientTableWinsAndAnUnknownLanguageStartsInEnglish) {
     EXPECT_EQ(texts.GetText("both"), "client") << "a key that the new language lacks keeps its text";
 }
 
+TEST_F(TextTablesTest, ATableThatFailsToLoadAnnouncesNothingAndLeavesTheOtherAsItWas) {
+    engine::Assets::Patch("Localizations/EN", R"({"_entries": {"client": "en", "core": ""}})");
+    engine::Assets::Patch("Core/Localizations/EN", R"({"_entries": {"core": "en"}})");
+    engine::Assets::Patch("Localizations/RU", R"({"_entries": {"client": "ru"}})");
+    engine::Assets::Patch("Core/Localizations/RU", R"({"_entries": 5})");
+    int applied = 0;
+    const engine::Guard listening = events::GlobalEventManager::Listen<events::LanguageChangeAppliedEvent>(
+        [&](const events::LanguageChangeAppliedEvent&) { ++applied; });
+    LocalizationManager& texts = LocalizationManager::Instance();
+    Await(texts.Initialize(Language::EN));
+    events::GlobalEventManager::Publish(events::LanguageChangedEvent{Language::EN});
+    Step(2);
+    EXPECT_EQ(applied, 2) << "the language already loaded is loaded again";
+
+    events::GlobalEventManager::Publish(events::LanguageChangedEvent{Language::RU});
+    Step(2);
+    EXPECT_GE(TakeErrors("Core/Localizations/RU"), 1);
+    EXPECT_EQ(applied, 2);
+    EXPECT_EQ(texts.GetText("client"), "ru");
+    EXPECT_EQ(texts.GetText("core"), "en");
+}
+
 }  // namespace
