@@ -2,6 +2,7 @@
 
 #include "engine/animation/state_graph.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -18,6 +19,8 @@
 #include "support/engine_test.h"
 #include "support/lobby_driver.h"
 #include "ui/blocking/internal_input_blocker_manager.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/sound/sound_source.h"
 
 namespace {
 
@@ -100,6 +103,11 @@ TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
 
     TapWhenReady("LevelMapUI/Settings");
     TapWhenReady("LobbySettingsUI/Music/Toggle");
+    const auto isMuted = [](sound::SoundId id) {
+        return sound::SoundManager::Instance().GetSource(id)->Emitter().IsMuted();
+    };
+    EXPECT_TRUE(isMuted(sound::SoundId::LobbyTheme));
+    EXPECT_FALSE(isMuted(sound::SoundId::Click));
     TapWhenReady("LobbySettingsUI/CopyId");
     EXPECT_EQ(engine::Clipboard::Text(), Progress().UserId());
     TapWhenReady("LobbySettingsUI/Close");
@@ -115,6 +123,7 @@ TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
     EXPECT_TRUE(Find("LobbySettingsUI/Music/Off"));
     EXPECT_TRUE(Find("LobbySettingsUI/Sound/On"));
     EXPECT_FALSE(Progress().SettingsState().Music);
+    EXPECT_TRUE(isMuted(sound::SoundId::LobbyTheme));
 }
 
 TEST_F(LobbyTest, WithoutEnergyStartOffersItAndThePurchaseStartsTheLevel) {

@@ -80,6 +80,40 @@ TEST_F(ResourcesTest, LivesRefillWithTimeAndExtraOnesGoFirst) {
     EXPECT_THAT(TakeHeard(), ElementsAre("-2", "1", "4", "-1", "-3"));
 }
 
+TEST_F(ResourcesTest, ALevelTaskOnlyMovesForwardAStepAtATime) {
+    pp::LevelState& level = *Progress().LevelsState.GetLevelState(0);
+    level.ClaimLevelTaskReward(3);
+    EXPECT_EQ(TakeErrors("Try ClaimLevelTaskReward with status: NotComplete"), 1);
+    level.CompleteLevelTask(3);
+    level.ClaimLevelTaskReward(3);
+    level.CompleteLevelTask(3);
+    EXPECT_EQ(TakeErrors("Try CompleteLevelTask with status: Claimed"), 1);
+    level.ClaimLevelTaskReward(3);
+    EXPECT_EQ(TakeErrors("Try ClaimLevelTaskReward with status: Claimed"), 1);
+    EXPECT_EQ(level.GetLevelTaskStatus(3), pp::LevelTaskStatus::Claimed);
+    EXPECT_EQ(level.GetLevelTaskStatus(2), pp::LevelTaskStatus::NotComplete);
+}
+
+TEST_F(ResourcesTest, AHeroHasOneRecordAndKeepsItsLevelsOverGrades) {
+    using configs::HeroId;
+    pp::HeroesState& heroes = Progress().HeroesState;
+    Hear<events::HeroUnlockedEvent>([](const auto& event) { return engine::EnumName(event.HeroId); });
+    heroes.UnlockHero(HeroId::Sniper);
+    heroes.UnlockHero(HeroId::Sniper);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Sniper", "Sniper"));
+    EXPECT_EQ(std::ranges::count(heroes.Heroes(), HeroId::Sniper, &pp::HeroState::Id), 1);
+
+    heroes.SetCurrentHero(HeroId::Melee);
+    pp::HeroState& melee = *heroes.GetHeroState(HeroId::Melee);
+    EXPECT_FALSE(melee.GetIsUnlocked());
+    EXPECT_EQ(heroes.CurrentHeroId(), HeroId::Melee);
+    melee.LevelUp(1);
+    melee.LevelUp(3);
+    melee.GradeUp();
+    EXPECT_EQ(std::tuple(melee.GetCurrentGrade(), melee.GetCurrentLevelInGrade(), melee.GetCurrentLevelGlobal()),
+              std::tuple(1, 0, 4));
+}
+
 TEST_F(ResourcesTest, RewardsMergeByKindAndItem) {
     const auto hero = std::make_shared<RewardHeroUnlock>(configs::HeroId::Sniper);
     const configs::Rewards rewards{std::make_shared<RewardItem>(coin, 10),
