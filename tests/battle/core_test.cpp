@@ -26,6 +26,24 @@ class FaultyNode final : public level_scenarios::LevelScenarioActionNode {
 };
 ENGINE_REGISTER(FaultyNode, "FaultyNode")
 
+/// Asks to hear of the level's start as soon as it is made, as the props of a level's scene do.
+class BattleStartProbe final : public Component {
+public:
+    void OnCreated() override {
+        Core::OnBattleStart({this, [this](Core& level) {
+                                 Calls.push_back(static_cast<bool>(level.Camera()));
+                                 if (_throws) throw std::runtime_error("probe failed");
+                             }});
+    }
+    /// For each call, whether the level's camera was there.
+    std::vector<bool> Calls;
+
+private:
+    bool _throws = false;
+    ENGINE_FIELDS(BattleStartProbe, Component, _throws)
+};
+ENGINE_REGISTER(BattleStartProbe, "BattleStartProbe")
+
 class CoreTest : public support::BattleTest {
 protected:
     /// A level that ends after a second, with these goals, of which "met" is reached.
@@ -97,6 +115,26 @@ TEST_F(CoreTest, WinDuringTheReviveOfferWaitsForTheReviveAndIsLostByDeclining) {
         EXPECT_EQ(Saved().IsComplete(), revives);
         Level().ExitCore(true);
         AwaitLevel();
+    }
+}
+
+TEST_F(CoreTest, SceneHearsOfTheStartOnceItsCameraIsThereAndLaterCallersAtOnce) {
+    Assets::Patch("Levels/0/Scene", R"({"children": {"Probe": {"components": {"BattleStartProbe": {}}},
+        "Thrower": {"components": {"BattleStartProbe": {"_throws": true}}}}})");
+    int calls = 0;
+    Core::OnBattleStart(engine::Unowned([&](Core&) { ++calls; }));  // dropped by the level's entry
+    StartLevel();
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0) {
+            Level().ExitCore(true);
+            AwaitLevel();
+        }
+        EXPECT_EQ(TakeErrors("probe failed"), 1);
+        EXPECT_EQ(Level().GameStatus(), Status::GameOn);
+        EXPECT_EQ(Require("Probe").Get<BattleStartProbe>()->Calls, std::vector{true});
+        EXPECT_EQ(calls, run);
+        Core::OnBattleStart(engine::Unowned([&](Core&) { ++calls; }));
+        EXPECT_EQ(calls, run + 1);
     }
 }
 

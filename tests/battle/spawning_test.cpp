@@ -11,6 +11,8 @@ namespace {
 
 class SpawningTest : public support::BattleTest {
 protected:
+    explicit SpawningTest(support::HarnessOptions options = {}) : TestOn(std::move(options)) {}
+
     void SetUp() override {
         engine::Assets::Patch("Core/Constants", R"({"MaxEnemiesCount": 30})");
         StartLevel({.Armed = false});
@@ -104,6 +106,20 @@ TEST_F(SpawningTest, LineFillsRowsFromTheMiddleAndBakingFollowsTheHero) {
     Hero().SetPosition({100, 0, 0});
     EXPECT_NEAR(line.Bake(0).GetSpawnPosition(6).x, -10.f, 1e-4f);
     EXPECT_NEAR(line.GetSpawnPosition(0).x, 90.f, 1e-4f);
+}
+
+/// Frames that each hold several fixed steps, as a slow device has them.
+class SlowFramesSpawningTest : public SpawningTest {
+protected:
+    SlowFramesSpawningTest() : SpawningTest({.FrameSeconds = 0.1}) {}
+};
+
+TEST_F(SlowFramesSpawningTest, SpawningRunsOnceAFrameHoweverManyStepsTheFrameHas) {
+    Level().SpawnManager().SpawnWave("Grub", 100, 0.f, Ring());
+    for (int frame = 1; frame <= 3; ++frame) {
+        Step();
+        EXPECT_EQ(Level().EnemiesManager().EnemiesCount(), 10 * frame);
+    }
 }
 
 TEST(EnemyDifficulty, LevelAndScenarioFactorsMultiplyWhileScenarioChangesMergeOrReplace) {
