@@ -66,6 +66,17 @@ TEST_F(Field, TheGroundFollowsTheHeroAndSpawnPointsStayOutOfSight) {
     for (const Vector3& point : points) EXPECT_TRUE(area.Search().Contains(point) && !area.View().Contains(point));
 }
 
+TEST(LevelMap, PushOutMovesACircleClearOfTheRectangleTheShorterWay) {
+    const auto rect = engine::Rect::FromCenter({0, 0}, {10, 6});
+    const std::pair<Vector2, Vector2> cases[] = {
+        {{20, 0}, {20, 0}}, {{6.5f, 4.5f}, {6.5f, 4.5f}}, {{4, 0.5f}, {7, 0.5f}}, {{-1, -2.5f}, {-1, -5}},
+        {{6, 0}, {7, 0}},   {{-4, 2.5f}, {-4, 5}},
+    };
+    for (const auto& [center, expected] : cases) {
+        EXPECT_EQ(core::LevelMap::PushOut(center, 2, rect), expected) << center.x << ", " << center.y;
+    }
+}
+
 TEST_F(Field, CratesDealTheirContentsInOneRepeatingOrder) {
     PlayNodes(R"({"$type": "SetCratesParams", "_spawnCooldown": 100, "_settings": [{"Type": "CoinBig", "Count": 2},
         {"Type": "Heal", "Count": 1}, {"Type": "Nothing", "Count": 1}, {"Type": "Magnet", "Count": 0}]})");

@@ -10,6 +10,9 @@
 #include "progress/commands/level_commands.h"
 #include "progress/commands/settings_commands.h"
 #include "progress/player_progress.h"
+#include "skills/economy/collected_skill_slot.h"
+#include "skills/economy/skill_manager.h"
+#include "skills/framework/skills.h"
 #include "support/battle_test.h"
 
 namespace core {
@@ -51,6 +54,31 @@ TEST_F(LevelScreens, TheHeroWalksUnderTheJoystickAndStandsStillInThePause) {
     Use("PauseUI/Continue");
     Advance(3);
     EXPECT_FLOAT_EQ(Clock::TimeScale(), 1.f);
+}
+
+TEST_F(LevelScreens, ThePauseShowsWeaponsAboveTheOtherSkillsAndTellsOfOnesThatDoNotFit) {
+    StartLevel();
+    core::Skills& skills = *Hero().Skills();
+    for (const SkillId id : skills.GetAllUpgradeableAddedSkills()) skills.RemoveSkill(id);
+    using enum SkillId;
+    for (const SkillId id : {Pistol, ShotGun, Grenade, Molotov, Boomerang, Crowbar, Freezer, Attack}) {
+        Await(Level().SkillManager().TryAddOrUpgradeSkill(Hero().Skills(), id, 1, true));
+    }
+    Use("CoreUI/Pause");
+    Expect("the pause", [] { return static_cast<bool>(Find("PauseUI")); });
+    EXPECT_EQ(TakeErrors("More then 6 selected skills of type: Active"), 1);
+
+    const auto filled = [](std::string_view row) {
+        int count = 0;
+        for (int place = 1; place <= 6; ++place) {
+            count += Require(fmt::format("PauseUI/Panel/Content/Skills/{}/{}", row, place))
+                         .Get<CollectedSkillSlot>()
+                         ->Inited();
+        }
+        return count;
+    };
+    EXPECT_EQ(filled("Weapons"), 6);
+    EXPECT_EQ(filled("Perks"), 1);
 }
 
 TEST_F(LevelScreens, AReplayFromThePauseCostsEnergyAndLeavingRecordsNothing) {

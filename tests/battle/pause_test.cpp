@@ -1,6 +1,7 @@
 #include "battle/items/boss_crate_type.h"
 #include "battle/managers/core_action_queue_manager.h"
 #include "battle/managers/pause_manager.h"
+#include "battle/ui/pause_ui.h"
 #include "skills/economy/select_skill_ui.h"
 #include "skills/economy/take_boss_crate_ui.h"
 #include "support/battle_test.h"
@@ -55,6 +56,27 @@ TEST_F(PauseTest, QueuedPopupsComeOneAtATimeAndEachHoldsThePause) {
     EXPECT_EQ(Level().PauseManager().PauseCounter(), 1);
     Advance(1);
     EXPECT_EQ(Level().PauseManager().PauseCounter(), 0);
+}
+
+TEST_F(PauseTest, GoingToTheBackgroundOpensThePauseOnlyWhenNoOtherPopupIsUp) {
+    for (int visit = 0; visit < 2; ++visit) {
+        App().SetPaused(true);
+        App().SetPaused(false);
+    }
+    Advance(1);
+    ASSERT_TRUE(Shown<PauseUI>());
+    EXPECT_EQ(Level().PauseManager().PauseCounter(), 1);
+    Shown<PauseUI>()->TweenOutAndClose();
+    Advance(1);
+    ASSERT_FALSE(Shown<PauseUI>());
+
+    Level().ActionQueueManager().AddAction(Make<SelectSkillAction>(1));
+    App().SetPaused(true);
+    App().SetPaused(false);
+    Advance(1);
+    EXPECT_TRUE(Shown<SelectSkillUI>());
+    EXPECT_FALSE(Shown<PauseUI>());
+    EXPECT_EQ(Level().PauseManager().PauseCounter(), 1);
 }
 
 TEST_F(PauseTest, LeavingClosesAnOpenPopup) {

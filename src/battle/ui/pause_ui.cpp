@@ -14,6 +14,7 @@
 #include "progress/player_progress.h"
 #include "skills/economy/collected_skill_slot.h"
 #include "skills/economy/skills_colors.h"
+#include "skills/framework/skill_config_base.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/reward_slot.h"
@@ -40,8 +41,12 @@ ENGINE_REGISTER(PauseUI)
 
 Task<> PauseUI::InitializeInternal() {
     for (const auto& button : {_closeBtn, _continueBtn}) button->SetCallback({this, &PauseUI::TweenOutAndClose});
-    CollectedSkillSlot::FillRows(*Core::Instance().DefaultPlayer()->Skills(), _currentActiveSkills,
-                                 _currentPassiveSkills, *_skillsSmallColors);
+    for (const SkillId left :
+         CollectedSkillSlot::FillRows(*Core::Instance().DefaultPlayer()->Skills(), _currentActiveSkills,
+                                      _currentPassiveSkills, *_skillsSmallColors)) {
+        engine::LogError("More then 6 selected skills of type: {}",
+                         engine::EnumName(SkillConfigBase::Of(left).SkillType()));
+    }
     ShowRewardsAtStake(*_rewardSlotTemplate, *_rewardsPanel);
 
     _homeBtn->SetCallback({this, &PauseUI::OnHome});

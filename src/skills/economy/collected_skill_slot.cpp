@@ -10,15 +10,22 @@ namespace core {
 
 ENGINE_REGISTER(CollectedSkillSlot)
 
-void CollectedSkillSlot::FillRows(const Skills& skills, Row active, Row passive, const SkillsColors& colors) {
+std::vector<SkillId> CollectedSkillSlot::FillRows(const Skills& skills, Row active, Row passive,
+                                                  const SkillsColors& colors) {
     for (const Row row : {active, passive}) {
         for (const auto& place : row) place->Reset();
     }
+    std::vector<SkillId> left;
     for (const SkillId id : skills.GetAllUpgradeableAddedSkills()) {
         const Row row = SkillConfigBase::Of(id).SkillType() == SkillType::Active ? active : passive;
         const auto vacant = std::ranges::find(row, false, &CollectedSkillSlot::Inited);
-        if (vacant != row.end()) (*vacant)->Initialize(skills, id, colors);
+        if (vacant == row.end()) {
+            left.push_back(id);
+        } else {
+            (*vacant)->Initialize(skills, id, colors);
+        }
     }
+    return left;
 }
 
 void CollectedSkillSlot::Initialize(const Skills& skills, SkillId id, const SkillsColors& colors) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "skills/framework/skill_id.h"
 #include "ui/ui_element.h"
@@ -19,8 +20,8 @@ class CollectedSkillSlot final : public ui::UIElement {
 public:
     using Row = std::span<const Ref<CollectedSkillSlot>>;
 
-    /// Shows the weapons in one row and all other skills in the other, as many as fit.
-    static void FillRows(const Skills& skills, Row active, Row passive, const SkillsColors& colors);
+    /// Shows the weapons in one row and all other skills in the other, as many as fit, and gives those that did not.
+    static std::vector<SkillId> FillRows(const Skills& skills, Row active, Row passive, const SkillsColors& colors);
 
     void Initialize(const Skills& skills, SkillId id, const SkillsColors& colors);
     bool Inited() const { return _inited; }
