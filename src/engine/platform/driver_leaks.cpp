@@ -3,3 +3,8 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:<unknown module>\n";
 }
+
+/// Those expected leaks are not worth a report either: tools end with a line of figures that must stay the last.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
