@@ -67,10 +67,10 @@ Task<> LobbyMainUI::CreateUI(Ref<UniversalButton> btn, std::shared_ptr<ui::UIMod
 Task<> LobbyMainUI::CreateTabs() {
     std::vector<Task<>> tabs;
     tabs.push_back(CreateUI<HeroesUI>(_charactersBtn));
-    tabs.push_back(CreateUI<LevelMapUI>(_startLevelBtn));
-    tabs.push_back(CreateUI<BankUI>(_bankBtn, std::make_shared<BankUIModel>()));
     tabs.push_back(CreateUI<idle::IdleUI>(_idleBtn));
+    tabs.push_back(CreateUI<LevelMapUI>(_startLevelBtn));
     tabs.push_back(CreateUI<QuestUI>(_questsBtn));
+    tabs.push_back(CreateUI<BankUI>(_bankBtn, std::make_shared<BankUIModel>()));
     return engine::WhenAll(std::move(tabs));
 }
 

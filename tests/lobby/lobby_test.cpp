@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "frame/configs/all_levels_config.h"
 #include "frame/configs/configs.h"
+#include "frame/configs/idle_config.h"
 #include "frame/configs/main_config.h"
+#include "frame/queue/lobby_action_queue_manager.h"
 #include "lobby/lobby_core.h"
 #include "lobby/map/saga_map_controller.h"
 #include "lobby/map/saga_map_level.h"
@@ -16,11 +18,13 @@
 #include "progress/commands/settings_commands.h"
 #include "progress/level_helper.h"
 #include "progress/player_progress.h"
+#include "progress/requirement_checks.h"
 #include "support/engine_test.h"
 #include "support/lobby_driver.h"
 #include "ui/blocking/internal_input_blocker_manager.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/sound/sound_source.h"
+#include "ui/widgets/reward_slot.h"
 
 namespace {
 
@@ -65,7 +69,6 @@ TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
     BootAndConsent();
     SettleLobby();
     const int energy = Energy();
-    const int coins = Coins();
     EXPECT_EQ(TextAt("LevelMapUI/Name"), "1 : First Contact");
     const CancellationToken firstVisit = lobby::LobbyCore::Cts();
 
@@ -73,7 +76,6 @@ TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
     EXPECT_EQ(Energy(), energy - GameSession::Configs().Main().StartLevelEnergyPrice());
     EXPECT_TRUE(firstVisit.IsCancelled());
     EXPECT_FALSE(Find("LobbyMainUI") || Find("LevelMapUI"));
-    SkipTutorials();
     CompleteLevelTaskCommand(0, 0).Execute();
     CompleteLevelTaskCommand(0, 2).Execute();
     Level().GameFinishedPlayerWin();
@@ -88,8 +90,9 @@ TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
     EXPECT_EQ(StateOf(Require("Task0/Chest")), "Opening");
     EXPECT_EQ(StateOf(Require("Task2/Chest")), "Closed");
 
+    // Tutorials that fall due on the way are followed, and may spend what the chests paid.
     EXPECT_THAT(SettleLobby(), Contains("ClaimRewardUI").Times(2));
-    EXPECT_GT(Coins(), coins);
+    for (const int task : {0, 2}) EXPECT_EQ(LevelHelper::GetLevelTaskStatus(0, task), LevelTaskStatus::Claimed);
     EXPECT_EQ(TextAt("LobbyMainUI/Coins"), std::to_string(Coins()));
     EXPECT_EQ(PinOf(0), "CompleteImmediate");
     EXPECT_EQ(PinOf(1), "UnlockImmediate");
@@ -100,6 +103,13 @@ TEST_F(LobbyTest, ANewPlayerWinsALevelIsPaidMovesOnAndFindsItAllKept) {
     SelectLevel(0);
     EXPECT_EQ(StateOf(Require("Task0/Chest")), "Opened");
     EXPECT_EQ(StateOf(Require("Task1/Chest")), "Closed");
+    ZoomOutMap();
+    const float overview = CameraZ();
+    const float middle = engine::Screen::Size().x / 2.f;
+    Drag({middle, 800}, {middle, 300});
+    Advance(1);
+    EXPECT_GT(CameraZ(), overview + 1);
+    TapWhenReady("LevelMapUI/Zoom");
 
     TapWhenReady("LevelMapUI/Settings");
     TapWhenReady("LobbySettingsUI/Music/Toggle");
@@ -154,6 +164,36 @@ TEST_F(LobbyTest, TheLastLevelIsPaidAndStaysSelectedOnceAllAreWon) {
     EXPECT_EQ(Map().SelectedLevelId(), last);
 }
 
+TEST_F(LobbyTest, ATaskPopupGrowsItsRewardsOneAfterAnotherAndClosesOnlyAfterTheLast) {
+    BootAtLevel(0);
+    CompleteLevelTaskCommand(0, 0).Execute();
+    Restart();
+    engine::Assets::Patch("Levels/0/Config", R"({"_tasks": {"0": {"_rewards": [
+        {"$type": "RewardItem", "_itemId": "coin", "_count": 100},
+        {"$type": "RewardItem", "_itemId": "crystal", "_count": 5},
+        {"$type": "RewardItem", "_itemId": "coin", "_count": 50}]}}})");
+    Boot();
+    Expect("the popup", [] { return CanTap("ClaimRewardUI/Take"); });
+    const auto slots = [] {
+        std::vector<Ref<ui::RewardSlot>> shown;
+        for (const auto& slot : Require("ClaimRewardUI").GetAllInChildren<ui::RewardSlot>()) {
+            if (slot->Node().IsActiveInHierarchy()) shown.push_back(slot);
+        }
+        return shown;
+    };
+    Tap("ClaimRewardUI/Take");
+    while (slots().size() < 3) {
+        const auto growing = slots();
+        for (std::size_t i = 0; i + 1 < growing.size(); ++i) EXPECT_EQ(growing[i]->Node().LocalScale().x, 1.f);
+        Step();
+    }
+    EXPECT_TRUE(Find("ClaimRewardUI")) << "closed before its last reward";
+    Advance(0.5);
+    TapWhenReady("ClaimRewardUI/Take");
+    Advance(1);
+    EXPECT_FALSE(Find("ClaimRewardUI"));
+}
+
 TEST_F(LobbyTest, AReplayedLevelIsPaidWithoutOpeningAnotherLevelsChest) {
     BootAtLevel(3);
     CompleteLevelTaskCommand(0, 1).Execute();
@@ -174,6 +214,25 @@ TEST_F(LobbyTest, LeavingDuringTheUnlockFreesTheInputAndKeepsItForNextTime) {
     StartLevel();
     EXPECT_FALSE(IsInputBlocked());
     EXPECT_TRUE(ShowLevelUnlockAnimationCommand(1).Check());
+}
+
+TEST_F(LobbyTest, LeavingBeforeTheIdleWelcomeOpensFreesTheInput) {
+    Boot();
+    SkipTutorials();
+    const int reached = GameSession::Configs().IdleConfig().RequiredSagaLevel();
+    for (int id = 0; id < reached; ++id) {
+        WinLevelCommand(id, 0, 0).Execute();
+        ShowLevelUnlockAnimationCommand(id + 1).TryExecute();
+    }
+    Reboot();
+    QuietenFirstLevel();
+    const auto& queue = GameSession::GetManager<managers::LobbyActionQueueManager>();
+    Expect("the pause before the welcome",
+           [&] { return queue.IsBusy() && RequirementChecks::CheckIdleWelcomeSeen() == PreconditionResult::Ok; });
+    EXPECT_FALSE(Find("IdleWelcomeUI"));
+    EXPECT_TRUE(IsInputBlocked()) << "a level could be started under the popup";
+    StartLevel();
+    EXPECT_FALSE(IsInputBlocked());
 }
 
 TEST_F(LobbyTest, ATabHidesTheMapAndAnOpenedChestStaysOpen) {
