@@ -1,5 +1,7 @@
 #include "battle/items/field_item_base.h"
 #include "battle/loot/field_items_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "skills/framework/bullet_straight.h"
 #include "skills/framework/skill_base.h"
 #include "skills/framework/skill_config_base.h"
@@ -123,6 +125,33 @@ TEST_F(HeroSkillsTest, WithNoEnemyTheShotGoesAheadBouncesOffTheScreenAndReturnsT
     EXPECT_NEAR(bullet->Node().Up().x, 1, 0.01);
     Advance(0.6);
     EXPECT_TRUE(bullet->IsIdle());
+}
+
+TEST_F(HeroSkillsTest, AFinishedBulletHidesWhileItsTrailFadesAndFliesAgainAtItsAuthoredSize) {
+    TunePistol(R"("_reloadCooldown": {"_cooldown": 1.5})");
+    Assets::Patch("Skills/Pistol/Bullet", R"({"components": {"BulletIndividualDamage":
+        {"_trailFadeDuration": 0.25, "_isScaleByLifetimeEnabled": true, "_scaleAtEndOfLife": 0.5}}})");
+    StartUnarmed();
+    const Enemy target = Dummy({0, 5});
+    Give(SkillId::Pistol);
+    ASSERT_TRUE(RunUntil([&] { return Taken(target) > 0; }, 1));
+    const auto bullet = Require("Bullet").Get<BulletStraight>();
+    const SceneObject& view =
+        bullet->Node().GetInChildren<engine::SpriteRenderer>(engine::Search::IncludeInactive)->Node();
+    const float shrunk = view.LocalScale().x;
+    EXPECT_LT(shrunk, 0.9f);
+    EXPECT_FALSE(view.IsActiveSelf());
+    EXPECT_FALSE(bullet->Node().Get<engine::Collider>()->IsEnabled());
+    Advance(0.2);
+    EXPECT_FALSE(bullet->IsIdle());
+    Advance(0.1);
+    EXPECT_TRUE(bullet->IsIdle());
+    EXPECT_TRUE(view.IsActiveSelf());
+
+    target->InstantKill();
+    Stats().AttackCooldown().AddMultiplier(SkillId::AttackCooldown, -0.8f);
+    ASSERT_TRUE(RunUntil([&] { return !bullet->IsIdle(); }));  // the pool comes round to it again
+    EXPECT_GT(view.LocalScale().x, 0.95f);
 }
 
 TEST_F(HeroSkillsTest, TheBeamBurnsEveryoneInItAtIntervalsUntilItGoesOff) {

@@ -219,6 +219,15 @@ TEST_F(SkillEconomyTest, WithNothingLeftToLearnAHealAndCoinsAreOffered) {
     EXPECT_GT(Level().CoinManager().Count(), 0);
 }
 
+TEST_F(SkillEconomyTest, OneMissingCardIsCoinsWhileTheHeroHasFullHealth) {
+    StartWithPool(R"("Attack")");
+    Hero().Heal(Hero().HealthMax());
+    LevelUp();
+    EXPECT_EQ(Require("Offers").GetAllInChildren<SkillSelectSlot>().size(), 2u);
+    EXPECT_TRUE(Find("Offers/Coins"));
+    EXPECT_FALSE(Find("Offers/Heal"));
+}
+
 TEST_F(SkillEconomyTest, ACrateGrantsWhatItsRouletteShowedOnceWhetherWatchedOrSkipped) {
     StartWithPool(R"("Attack", "Speed", "Defence")");
     Give(Attack);

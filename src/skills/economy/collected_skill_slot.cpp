@@ -33,7 +33,12 @@ void CollectedSkillSlot::Initialize(const Skills& skills, SkillId id, const Skil
     const SkillConfigBase& config = SkillConfigBase::Of(id);
     if (!_background) _background = _icon->Node().Parent()->Get<engine::Image>();
     _background->SetSprite(colors.GetSpriteBySkill(&config));
-    utils::UIUtils::SetSprite(_icon, config.LevelAt(skills.GetLevelOfSkill(id)).IconSmall()).Forget();
+    utils::UIUtils::SetSprite(_icon, config.LevelAt(skills.GetLevelOfSkill(id)).IconSmall(),
+                              {this, &CollectedSkillSlot::ShowIcon})
+        .Forget();
+}
+
+void CollectedSkillSlot::ShowIcon() {
     _icon->Node().SetActive(true);
 }
 

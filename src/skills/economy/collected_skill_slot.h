@@ -29,6 +29,9 @@ public:
     void Reset() { _inited = false; }
 
 private:
+    /// Only once the picture has loaded, so that a place that was empty never shows a blank icon.
+    void ShowIcon();
+
     Ref<engine::Image> _icon;
     Ref<engine::Image> _background;  // the icon's parent, unless named
     bool _inited = false;

@@ -46,8 +46,11 @@ void MagazineGunSkill::LaunchBullet(Vector3 from, Vector3 direction) const {
                  IsUniqueSkill(), _isReflectingFromScreenBounds);
 }
 
-void MagazineGunSkill::ShowShot(Vector3 direction) const {
+void MagazineGunSkill::PlayShotSound() const {
     sound::SoundManager::Instance().Play(_shootSoundId);
+}
+
+void MagazineGunSkill::ActOutShot(Vector3 direction) const {
     if (const auto shooter = Owner().As<IFireShoot>()) shooter->FireShoot(direction, _currentAmmo == 0);
 }
 

@@ -27,8 +27,9 @@ protected:
     /// To the nearest enemy in reach, or else where the owner looks.
     Vector3 FindShotDirection() const;
     void LaunchBullet(Vector3 from, Vector3 direction) const;
-    /// Plays the shot's sound and lets the owner act it out.
-    void ShowShot(Vector3 direction) const;
+    void PlayShotSound() const;
+    /// Lets the owner turn and act the shot out.
+    void ActOutShot(Vector3 direction) const;
 
     sound::SoundId _shootSoundId = sound::SoundId::None;
 

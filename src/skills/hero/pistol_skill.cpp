@@ -9,8 +9,9 @@ ENGINE_REGISTER(PistolSkill)
 void PistolSkill::Shoot() {
     constexpr float MuzzleDistance = 1.f;
     const Vector3 direction = FindShotDirection();
+    PlayShotSound();
     LaunchBullet(Node().Position() + engine::Normalized(direction) * MuzzleDistance, direction);
-    ShowShot(direction);
+    ActOutShot(direction);
 }
 
 }  // namespace core

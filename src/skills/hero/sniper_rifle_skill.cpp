@@ -9,7 +9,8 @@ ENGINE_REGISTER(SniperRifleSkill)
 void SniperRifleSkill::Shoot() {
     const Vector3 direction = FindShotDirection();
     LaunchBullet(Node().Position(), direction);
-    ShowShot(direction);
+    ActOutShot(direction);
+    PlayShotSound();
 }
 
 }  // namespace core
