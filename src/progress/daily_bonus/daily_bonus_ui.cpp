@@ -2,6 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/core/register.h"
+#include "engine/tasks/waits.h"
 #include "frame/configs/configs.h"
 #include "frame/game_session.h"
 #include "progress/daily_bonus/daily_bonus_command.h"
@@ -36,7 +37,9 @@ Task<> DailyBonusSlot::Initialize(int day, int currentDay) {
 Task<> DailyBonusUI::InitializeInternal() {
     const int today = GameSession::PlayerProgress().DailyBonusState().GetCurrentDaysCount();
     _todaySlot = _slots.at(today);
-    for (int day = 0; day < SlotCount(); ++day) co_await _slots[day]->Initialize(day, today);
+    std::vector<Task<>> slots;
+    for (int day = 0; day < SlotCount(); ++day) slots.push_back(_slots[day]->Initialize(day, today));
+    co_await engine::WhenAll(std::move(slots));
     _closeBtn->SetCallback({this, [this, today] { return Claim(today); }});
     co_await TweenInAsync();
 }
