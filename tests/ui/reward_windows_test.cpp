@@ -5,6 +5,7 @@
 #include "frame/events/common_events.h"
 #include "progress/player_progress.h"
 #include "progress/rewards.h"
+#include "support/battle_test.h"
 #include "support/game_test.h"
 #include "ui/effects/fly_item_effect.h"
 #include "ui/effects/sprite_animator.h"
@@ -52,6 +53,36 @@ TEST_F(RewardWindows, APlayerWhoCannotPayIsHandedToTheBankAndLeavesNoHiddenPopup
     EXPECT_EQ(banks, 1);
     EXPECT_EQ(Energy(), _energyBefore);
     EXPECT_FALSE(GameSession::UiManager().FindUi<BuyEnergyUI>());
+}
+
+using EnergyInALevel = support::BattleTest;
+
+TEST_F(EnergyInALevel, APlayerWhoCannotPayComesBackFromTheBankAndBuysOnceItCan) {
+    Assets::Patch("Configs/MainConfig", R"({"_buyEnergyPrice": {"_count": 1000000}})");
+    StartLevel();
+    const auto energy = [] { return GameSession::PlayerProgress().EnergyState().GetCurrentLives(); };
+    const int before = energy();
+    int retries = 0;
+    Await(
+        GameSession::UiManager().GetOrCreateUiAsync<BuyEnergyUI>(BuyEnergyModel(engine::Unowned([&] { ++retries; }))));
+
+    Tap("BuyEnergyUI/Gems/Buy");
+    Advance(2);  // the bank scrolls to its crystals first
+    ASSERT_TRUE(Find("BankUI"));
+    EXPECT_FALSE(Find("BuyEnergyUI"));
+    Tap("BankUI/Close");
+    Advance(1);
+    EXPECT_TRUE(Find("BuyEnergyUI"));
+    EXPECT_EQ(energy(), before);
+
+    Tap("BuyEnergyUI/Gems/Buy");
+    Advance(1);
+    GrantItem(ItemId::crystal, 1'000'000);
+    Advance(1);
+    EXPECT_FALSE(Find("BankUI"));
+    EXPECT_FALSE(Find("BuyEnergyUI"));
+    EXPECT_GT(energy(), before);
+    EXPECT_EQ(retries, 1);
 }
 
 TEST_F(RewardWindows, AWatchedVideoPaysEnergyWithoutARetry) {
