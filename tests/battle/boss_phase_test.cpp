@@ -1,6 +1,8 @@
+#include "battle/boss/boss_arena_limiter.h"
 #include "battle/boss/boss_mode_manager.h"
 #include "battle/boss/fence_with_boss.h"
 #include "battle/items/boss_crate_field_item.h"
+#include "battle/level/level_map.h"
 #include "battle/loot/field_items_manager.h"
 #include "battle/managers/enemies_manager.h"
 #include "engine/physics/collider.h"
@@ -137,6 +139,24 @@ TEST_F(BossPhase, TheFenceKeepsToItsLimitsClearsTheGroundHurtsAndHolds) {
     PutHero({24, 0});
     Advance(0.1);
     EXPECT_NEAR(Hero().Position().x, 21.f, 0.01f);
+}
+
+TEST_F(BossPhase, TheArenaLimiterEnabledLastCountsUntilItIsDisabled) {
+    Furnish(R"({"Old": {"components": {"BossArenaLimiter": {}}},
+        "New": {"active": false, "components": {"BossArenaLimiter": {}}}})");
+    Play();
+    SceneObject& old = Require("Old");
+    SceneObject& young = *Level().LevelMap()->Node().Find("New");
+    const auto limiter = [](const SceneObject& node) { return node.Get<core::BossArenaLimiter>(); };
+    EXPECT_EQ(Mode().Limiter, limiter(old));
+
+    young.SetActive(true);
+    old.SetActive(false);
+    EXPECT_EQ(Mode().Limiter, limiter(young)) << "a limiter that was replaced leaves its successor in place";
+    young.SetActive(false);
+    EXPECT_FALSE(Mode().Limiter);
+    old.SetActive(true);
+    EXPECT_EQ(Mode().Limiter, limiter(old));
 }
 
 TEST_F(BossPhase, WithoutBordersTheBossesLineUpBetweenTheActorAndTheHero) {

@@ -76,6 +76,21 @@ TEST_F(DamageZones, LinesMoveByTheirAngleAndNodesChangeThemById) {
     EXPECT_EQ(Zones().ZonesCount(), 1);
 }
 
+TEST_F(DamageZones, OverlappingZonesSmoothTheirSeamAndShareOneCooldown) {
+    Play();
+    Zones().SpawnBRZoneRound("west", 1, 7, 0, 5, false, 5);
+    PutHero({6, 0});
+    Advance(0.5);
+    EXPECT_EQ(Wounds(), 0.f);
+    Zones().SpawnBRZoneRound("east", 1, 7, 0, 5, false, 5);
+    PutHero({20, 0});
+    Advance(0.6);
+    EXPECT_EQ(Wounds(), 7.f) << "a second zone does not hold back the first hit";
+
+    EXPECT_FLOAT_EQ(Zones().DistanceToZones({3, 0}).Value, -1.75f);  // inside both, smoothed by 0.25 at the seam
+    EXPECT_FLOAT_EQ(Zones().DistanceToZones({-3, 0}).Value, 4.f);    // inside only one
+}
+
 TEST_F(DamageZones, AreDrawnWhereTheyHurtAlsoWhileTheyBlendIntoAnArena) {
     Play();
     Zones().SpawnBRZoneRound("ring", 100, 1, 0.1f, 5, false, 4);
