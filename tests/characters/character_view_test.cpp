@@ -1,5 +1,6 @@
 #include "characters/base/character_flip.h"
 #include "characters/base/fx/override_skeleton_bone_transform.h"
+#include "characters/base/state_graph_character_animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/state_graph.h"
 #include "engine/render/sprite_renderer.h"
@@ -67,6 +68,16 @@ TEST_F(CharacterViewTest, AGraphFollowsStatesOnlyWhileActiveAndAShotEndsAtItsEve
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     EXPECT_FALSE(graph->GetBool("Attack"));
+}
+
+TEST_F(CharacterViewTest, AGraphAnimatorWithoutItsGraphPlaysNothing) {
+    const auto node = Spawn(R"({"components": {"StateGraphCharacterAnimator": {}}})");
+    const auto animator = node->Get<core::StateGraphCharacterAnimator>();
+    int completions = 0;
+    animator->SetState(State::Walk, engine::Unowned([&] { ++completions; }));
+    animator->SetShoot(engine::Unowned([&] { ++completions; }));
+    animator->AnimationCompleteHandler("Shoot");
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(CharacterViewTest, ASpriteCharacterWalksOnAfterItsAttack) {

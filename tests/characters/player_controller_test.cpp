@@ -1,13 +1,17 @@
+#include "characters/base/fx/damage_count_text_fx.h"
 #include "characters/character_fixture.h"
 #include "characters/hero/invulnerability.h"
 #include "engine/canvas/ui_group.h"
 #include "engine/physics/body.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/platform.h"
 #include "progress/commands/settings_commands.h"
 #include "scenarios/level_director.h"
 #include "skills/framework/player_stats_manager.h"
 
 namespace {
 
+using core::CharacterControllerBase;
 using HeroTest = CharacterTest;
 
 const Vector2 Thumb{270, 300};
@@ -73,6 +77,30 @@ TEST_F(HeroTest, ANewMaximumKeepsTheMissingHealth) {
     Level().PlayerStatsManager().HealthMax().AddMultiplier(core::SkillId::HealthMax, 0.5f);
     EXPECT_GT(Hero().HealthMax(), before);
     EXPECT_FLOAT_EQ(Hero().HealthMax() - Hero().Health(), missing);
+}
+
+TEST_F(HeroTest, EveryHitIsFeltButRapidHitsShowOneNumberAndAShieldedHeroFeelsNothing) {
+    const auto motor = std::dynamic_pointer_cast<engine::StandInHaptics>(engine::Platform::Services().Haptics);
+    ASSERT_TRUE(motor);
+    const long long felt = motor->TotalMilliseconds;
+    std::vector<CharacterControllerBase::DamageType> heard;
+    Hero().AddOnHitListener(engine::Unowned(
+        [&](CharacterControllerBase::DamageType type, Ref<CharacterControllerBase>, float) { heard.push_back(type); }));
+
+    Hero().Hit(10.f, {}, CharacterControllerBase::DamageType::Melee);
+    Advance(0.3);
+    Hero().Hit(10.f);
+    EXPECT_EQ(Showing<core::DamageCountTextFx>().size(), 1u);
+    EXPECT_EQ(motor->TotalMilliseconds - felt, 100);
+    EXPECT_EQ(heard,
+              (std::vector{CharacterControllerBase::DamageType::Melee, CharacterControllerBase::DamageType::Unknown}));
+
+    Hero().CreateInvulnerability();
+    Advance(0.6);
+    EXPECT_EQ(Hero().Hit(10.f), 0.f);
+    EXPECT_EQ(motor->TotalMilliseconds - felt, 100);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(Showing<core::DamageCountTextFx>().empty());
 }
 
 TEST_F(HeroTest, OutOfPlayTheHeroIsHealedButNotHurt) {

@@ -44,6 +44,16 @@ TEST_F(TitanTest, APickupDropsItInAndTheHeroReturnsShieldedWhenHitsHaveUsedUpIts
     EXPECT_FALSE(titan->Node().IsActiveSelf());
 }
 
+TEST_F(TitanTest, AReviveUnderTheTitanHealsTheHeroButShieldsItOnlyOnItsReturn) {
+    Start();
+    const auto hero = Level().Player();
+    hero->Hit(30.f);
+    CallTitan();
+    hero->Recover();
+    EXPECT_EQ(hero->Health(), hero->HealthMax());
+    EXPECT_FALSE(hero->HasInvulnerability());
+}
+
 TEST_F(TitanTest, APickupTakenDuringTheDepartureBringsItBack) {
     Start();
     CallTitan();

@@ -45,7 +45,7 @@ void StateGraphCharacterAnimator::SetState(CharacterAnimationState animationStat
 }
 
 void StateGraphCharacterAnimator::SetShoot(Callback<> completeCallback) {
-    if (_animator->GetBool(AttackTrigger)) return;
+    if (!_animator || _animator->GetBool(AttackTrigger)) return;
     _animator->SetBool(AttackTrigger, true);
     SetCallback(std::move(completeCallback));
 }
@@ -55,7 +55,7 @@ void StateGraphCharacterAnimator::SetCallback(Callback<> completeCallback) {
 }
 
 void StateGraphCharacterAnimator::AnimationCompleteHandler(const std::string& name) {
-    if (name == "Shoot") _animator->SetBool(AttackTrigger, false);
+    if (name == "Shoot" && _animator) _animator->SetBool(AttackTrigger, false);
     std::exchange(OnAnimationComplete, nullptr)();
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view MoveSpeed = "MoveSpeed";
 
     void SetWalkAnimSpeed(float speed) override;
-    /// A state that is asked for while the graph is inactive is lost.
+    /// A state that is asked for while the graph is inactive is lost. Without a graph nothing plays.
     void SetState(CharacterAnimationState animationState, Callback<> completeCallback = {}) override;
     void SetShoot(Callback<> completeCallback = {}) override;
     /// An empty callback leaves the stored one in place.
