@@ -146,6 +146,17 @@ TEST_F(RewardWindows, ASecondLineGetsItsFullTimeInTheBubble) {
     EXPECT_EQ(bubble->Find("Root")->LocalScale(), Vector3(1, 0, 1));
 }
 
+TEST_F(RewardWindows, TheBubbleOfAMirroredSpeakerStaysReadable) {
+    BootUntutored();
+    const auto speaker = Spawn(R"({"children": {"Bubble": {"extends": "Core/HeroBubble"}}})");
+    const auto bubble = speaker->Find("Bubble");
+    for (const float facing : {-1.f, 1.f, -1.f}) {
+        speaker->SetLocalScale({facing, 1, 1});
+        Step();
+        EXPECT_GT(bubble->WorldScale().x, 0.f) << facing;
+    }
+}
+
 TEST_F(RewardWindows, AFlipBookEndsOnceAndMaySwitchFromItsCompletion) {
     const auto node =
         Spawn(R"({"components": {"SpriteRenderer": {}, "SpriteAnimator": {"_spriteRenderer": "@", "_animations": [

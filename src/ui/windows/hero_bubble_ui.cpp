@@ -51,6 +51,15 @@ Task<> HeroBubbleUI::RunTimeline() {
     Collapse();
 }
 
+void HeroBubbleUI::OnLateUpdate() {
+    const SceneObject* speaker = Node().Parent();
+    const bool mirrored = speaker && speaker->WorldScale().x < 0.f;
+    Vector3 scale = Node().LocalScale();
+    if ((scale.x < 0.f) == mirrored) return;
+    scale.x = -scale.x;
+    Node().SetLocalScale(scale);
+}
+
 void HeroBubbleUI::Collapse() {
     StopRoutines();
     engine::Tween::KillAllOf(_root);

@@ -47,6 +47,9 @@ public:
     void ShowBubble2(const std::string& textId) { ShowBubble(configs::HeroBubbleType::Bubble2, textId); }
     void ShowBubble3(const std::string& textId) { ShowBubble(configs::HeroBubbleType::Bubble3, textId); }
 
+    /// A speaker turns by mirroring itself; its words stay readable.
+    void OnLateUpdate() override;
+
 private:
     Ref<TextBubbleUI> GetBubbleByType(configs::HeroBubbleType type) const;
     Task<> RunTimeline();
