@@ -87,6 +87,32 @@ TEST_F(EnemyWeapons, AGrenadeBurstsOnceUnlessABombTakesItOutOfTheAir) {
     EXPECT_TRUE(Showing<EnemyBulletGrenade>().empty());
 }
 
+TEST_F(EnemyWeapons, AVenomGrenadeLeavesAPuddleInsteadOfABurstOrAPush) {
+    const Vector3 stood = Hero().Position();
+    Place<EnemyBulletGrenade>("Venom", {})->Play(stood + Vector3(3, 0, 0), stood, 0.5f, 20, 1, 50000).Forget();
+    ASSERT_TRUE(RunUntil([] { return !Showing<EnemyPoisonPuddle>().empty(); }, 1));
+    Advance(0.2);
+    EXPECT_EQ(Lost(), Hits(1, 20)) << "only the puddle hurts, with the grenade's own damage";
+    EXPECT_LT(engine::Length(Hero().Position() - stood), 0.01f);
+}
+
+TEST_F(EnemyWeapons, AMineGunLaysItsRowCentredOnItsEnemyOneMineAtATime) {
+    const auto layer = SpawnShooter({0, -4}, R"({"$type": "EnemyGunMine", "_mine": "Core/Enemies/Weapons/Mine",
+        "_shootDistance": 5, "_shootCooldown": {"_cooldown": 10}, "_minesInOneShot": 3, "_delayBetweenMines": 0.1})");
+    ASSERT_TRUE(RunUntil([] { return !Showing<EnemyMineBase>().empty(); }, 3));
+    for (std::size_t laid = 1; laid <= 3; ++laid) {
+        ASSERT_TRUE(RunUntil([&] { return Showing<EnemyMineBase>().size() == laid; }, 0.15)) << laid;
+        Advance(0.05);
+        EXPECT_EQ(Showing<EnemyMineBase>().size(), laid) << "mines come 0.1 s apart";
+    }
+    std::vector<float> offsets;
+    for (const auto& mine : Showing<EnemyMineBase>())
+        offsets.push_back(mine->Node().Position().x - layer->Position().x);
+    std::ranges::sort(offsets);
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        EXPECT_NEAR(offsets[i], 2.5f * (static_cast<float>(i) - 1.f), 0.05f);
+}
+
 TEST_F(EnemyWeapons, GasHurtsOnlyInMidFlightWhateverItsLastLifeWas) {
     engine::Assets::Patch("Core/Enemies/Weapons/Gas", R"({"components": {"EnemyBulletGas": {
         "_enableColliderAfter": 0.5, "_disableColliderBeforeDestroy": 0.3}}})");

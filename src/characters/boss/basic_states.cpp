@@ -35,7 +35,8 @@ void WanderState::ChoosePoint() {
 void WalkToPlayerState::FixedUpdate() {
     const Vector3 direction = TargetPosition() - Root->Position();
     MoveAlong(direction);
-    if (TimeSpent() > _cycleAction->Duration || engine::Length(direction) <= _cycleAction->MinDistanceToPlayer) {
+    const float reach = _cycleAction->MinDistanceToPlayer;
+    if (TimeSpent() > _cycleAction->Duration || engine::SquaredLength(direction) <= reach * reach) {
         Finish();
     }
 }

@@ -62,7 +62,10 @@ void DragState::FixedUpdate() {
 }
 
 void DragState::AddDragForce() {
-    if (Core::Instance().PlayerMode() == PlayerMode::Titan && Root->Target().IsTargetIsPlayer(Root->Position())) {
+    // A rush that has no direction of its own gets none from the Titan either.
+    const bool homes = Core::Instance().PlayerMode() == PlayerMode::Titan && _direction != Vector2(0.f) &&
+                       Root->Target().IsTargetIsPlayer(Root->Position());
+    if (homes) {
         const Vector2 toTitan = engine::Normalized(engine::ToVector2(TargetPosition() - Root->Position()));
         if (toTitan != Vector2(0.f)) _direction = toTitan;
     }
