@@ -54,6 +54,17 @@ TEST_F(TitanTest, AReviveUnderTheTitanHealsTheHeroButShieldsItOnlyOnItsReturn) {
     EXPECT_FALSE(hero->HasInvulnerability());
 }
 
+TEST_F(TitanTest, AHeroWhoseJumpTakesNoTimeStillTakesTheSeat) {
+    engine::Assets::Patch("Core/Titan", R"({"children": {"Visual": {"components": {"TitanVisual":
+        {"_playerJumpStart": 0.4, "_playerJumpEnd": 0.4}}}}})");
+    Start();
+    const Ref<SceneObject> hero = Hero().Node();
+    CallTitan();
+    ASSERT_TRUE(hero->Parent());
+    EXPECT_EQ(hero->Parent()->Name(), "Seat");
+    EXPECT_EQ(hero->LocalPosition(), Vector3(0.f));
+}
+
 TEST_F(TitanTest, APickupTakenDuringTheDepartureBringsItBack) {
     Start();
     CallTitan();

@@ -46,7 +46,10 @@ ConditionWait JumpTimer(float flightSeconds, std::function<void(float squash, fl
     const float total = std::max(SquashSeconds, TakeOff + flightSeconds);
     return Timer(total, [=](float share) {
         const float time = total * share;
-        callback(engine::Clamp01(time / SquashSeconds), engine::InverseLerp(TakeOff, TakeOff + flightSeconds, time));
+        // A flight that takes no time is over as soon as the jumper has left the ground.
+        const float flight = flightSeconds > 0.f ? engine::InverseLerp(TakeOff, TakeOff + flightSeconds, time)
+                                                 : static_cast<float>(time > TakeOff);
+        callback(engine::Clamp01(time / SquashSeconds), flight);
     });
 }
 
