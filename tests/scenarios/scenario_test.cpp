@@ -1,5 +1,6 @@
 #include "engine/assets/load_asset.h"
 #include "engine/bare_world.h"
+#include "engine/core/global_random.h"
 #include "scenarios/level_director.h"
 #include "scenarios/level_scenario.h"
 
@@ -98,6 +99,28 @@ TEST_F(Scenarios, NodesEndWithTheirResultEffectAndDuration) {
         EXPECT_EQ(Won(), expected.Succeeds);
         EXPECT_EQ(Count(), expected.Count);
         EXPECT_FLOAT_EQ(_director->Timer().TotalElapsedSeconds(), expected.Seconds);
+    }
+}
+
+TEST_F(Scenarios, ADrawAtTheTopOfItsRangeFailsASureChanceAndPicksTheLastWeightEvenIfNil) {
+    constexpr engine::GlobalRandom::State BeforeTheTopDraw = 0x597afca31cdde4c2;
+    const struct {
+        std::string Script;
+        bool Succeeds;
+        int Count;
+    } cases[] = {
+        {Node("Chance", R"("_chance": 100)"), false, 0},
+        {Node("WeightedRandom",
+              R"("_children": [{"Event": )" + Add(1) + R"(}, {"Weight": 0, "Event": )" + Add(2) + "}]"),
+         true, 2},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Script);
+        engine::GlobalRandom::SetState(BeforeTheTopDraw);
+        Start(expected.Script);
+        Tick();
+        EXPECT_EQ(Won(), expected.Succeeds);
+        EXPECT_EQ(Count(), expected.Count);
     }
 }
 
