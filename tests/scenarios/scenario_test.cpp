@@ -176,6 +176,49 @@ TEST_F(Scenarios, GoalWritesAreToldOnceAFrameChangesFirst) {
     EXPECT_EQ(_director->GetGoalInfo(_director->GetGoalId("Cup")).Value, 10);
 }
 
+TEST_F(Scenarios, ASecondRunAndWritesToUnknownGoalsAreRefusedWithoutHarm) {
+    Start(Wait(1));
+    const auto second = _director->StartScenario(nullptr, _level.Token());
+    EXPECT_TRUE(second.IsDone() && second.Result().empty());
+    _director->AddGoalPoints("", 3);
+    _director->SetGoalPoints("invalid", 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre("LevelDirector is already started", "Try to add 3 points to unknown goal",
+                                          "Try to set 4 points to invalid goal"));
+    EXPECT_THAT(_director->GetGoalIds(), ElementsAre("n", "cup", "won"));
+    Tick(10);
+    EXPECT_TRUE(Won());
+}
+
+TEST_F(Scenarios, AFaultyHandlerOrListenerDoesNotStopTheOthers) {
+    struct Listener final : Object, ITriggerListener {
+        void OnTrigger(const std::string& trigger, const std::string&) override {
+            Heard += trigger;
+            if (Director && trigger == "a") Director->SetTrigger("b", "");
+            if (Director) throw std::runtime_error("faulty listener");
+        }
+        std::string Heard;
+        Ref<LevelDirector> Director;
+    };
+    Start(Wait(1));
+    const auto setter = Make<Listener>(), other = Make<Listener>();
+    setter->Director = _director;
+    _director->AddTriggerListener(setter);
+    _director->AddTriggerListener(other);
+    _director->SetTrigger("a", "");
+    EXPECT_EQ(setter->Heard + "," + other->Heard, "ab,ba");
+
+    std::string told;
+    _director->OnGoalChanged.Add(engine::Unowned([&](const std::string& key) {
+        told += key;
+        throw std::runtime_error("faulty handler");
+    }));
+    _director->AddGoalPoints("n", 1);
+    _director->AddGoalPoints("cup", 1);
+    Tick();
+    EXPECT_EQ(told, "ncup");
+    EXPECT_EQ(TakeErrors().size(), 4u);
+}
+
 TEST_F(Scenarios, AnActorsNameStaysWithItsFirstBearer) {
     Start(Wait(1));
     const auto first = Make<Actor>(), second = Make<Actor>();
