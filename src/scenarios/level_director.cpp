@@ -110,10 +110,19 @@ std::string LevelDirector::GetGoalId(const std::string& goalName) const {
 
 void LevelDirector::SetTrigger(const std::string& trigger, const std::string& actor) {
     if (trigger.empty()) return;
-    const auto listeners = _triggerListeners;  // they may come, go and set triggers of their own meanwhile
+    // Listeners may come, go and set triggers of their own meanwhile, so each call walks a copy. The copies are kept
+    // for the next calls, which then allocate nothing.
+    std::vector<Ref<ITriggerListener>> listeners;
+    if (!_spareListenerLists.empty()) {
+        listeners = std::move(_spareListenerLists.back());
+        _spareListenerLists.pop_back();
+    }
+    listeners.assign(_triggerListeners.begin(), _triggerListeners.end());
     for (const Ref<ITriggerListener>& listener : listeners) {
         if (listener) engine::RunLogged([&] { listener->OnTrigger(trigger, actor); });
     }
+    listeners.clear();
+    _spareListenerLists.push_back(std::move(listeners));
 }
 
 void LevelDirector::AddTriggerListener(Ref<ITriggerListener> listener) {

@@ -83,6 +83,7 @@ private:
     GoalEvents _goalEvents;
     GoalEvents _eventsBeingTold;
     std::vector<Ref<ITriggerListener>> _triggerListeners;
+    std::vector<std::vector<Ref<ITriggerListener>>> _spareListenerLists;
     OrderedMap<std::string, Ref<ILevelScenarioActor>> _actors;
     LevelTimer _timer;
     bool _started = false;

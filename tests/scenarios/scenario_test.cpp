@@ -1,5 +1,6 @@
 #include "engine/assets/load_asset.h"
 #include "engine/bare_world.h"
+#include "engine/core/global_random.h"
 #include "scenarios/level_director.h"
 #include "scenarios/level_scenario.h"
 
@@ -101,6 +102,28 @@ TEST_F(Scenarios, NodesEndWithTheirResultEffectAndDuration) {
     }
 }
 
+TEST_F(Scenarios, ADrawAtTheTopOfItsRangeFailsASureChanceAndPicksTheLastWeightEvenIfNil) {
+    constexpr engine::GlobalRandom::State BeforeTheTopDraw = 0x597afca31cdde4c2;
+    const struct {
+        std::string Script;
+        bool Succeeds;
+        int Count;
+    } cases[] = {
+        {Node("Chance", R"("_chance": 100)"), false, 0},
+        {Node("WeightedRandom",
+              R"("_children": [{"Event": )" + Add(1) + R"(}, {"Weight": 0, "Event": )" + Add(2) + "}]"),
+         true, 2},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Script);
+        engine::GlobalRandom::SetState(BeforeTheTopDraw);
+        Start(expected.Script);
+        Tick();
+        EXPECT_EQ(Won(), expected.Succeeds);
+        EXPECT_EQ(Count(), expected.Count);
+    }
+}
+
 TEST_F(Scenarios, MistakesInTheScriptAreLoggedAndFail) {
     Start(Group("Any", {Node("Random"), Node("Condition", R"("_goal": "invalid")")}));
     EXPECT_FALSE(Won());
@@ -151,6 +174,49 @@ TEST_F(Scenarios, GoalWritesAreToldOnceAFrameChangesFirst) {
     Tick(2);
     EXPECT_EQ(told, "~cup+cup-cup");
     EXPECT_EQ(_director->GetGoalInfo(_director->GetGoalId("Cup")).Value, 10);
+}
+
+TEST_F(Scenarios, ASecondRunAndWritesToUnknownGoalsAreRefusedWithoutHarm) {
+    Start(Wait(1));
+    const auto second = _director->StartScenario(nullptr, _level.Token());
+    EXPECT_TRUE(second.IsDone() && second.Result().empty());
+    _director->AddGoalPoints("", 3);
+    _director->SetGoalPoints("invalid", 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre("LevelDirector is already started", "Try to add 3 points to unknown goal",
+                                          "Try to set 4 points to invalid goal"));
+    EXPECT_THAT(_director->GetGoalIds(), ElementsAre("n", "cup", "won"));
+    Tick(10);
+    EXPECT_TRUE(Won());
+}
+
+TEST_F(Scenarios, AFaultyHandlerOrListenerDoesNotStopTheOthers) {
+    struct Listener final : Object, ITriggerListener {
+        void OnTrigger(const std::string& trigger, const std::string&) override {
+            Heard += trigger;
+            if (Director && trigger == "a") Director->SetTrigger("b", "");
+            if (Director) throw std::runtime_error("faulty listener");
+        }
+        std::string Heard;
+        Ref<LevelDirector> Director;
+    };
+    Start(Wait(1));
+    const auto setter = Make<Listener>(), other = Make<Listener>();
+    setter->Director = _director;
+    _director->AddTriggerListener(setter);
+    _director->AddTriggerListener(other);
+    _director->SetTrigger("a", "");
+    EXPECT_EQ(setter->Heard + "," + other->Heard, "ab,ba");
+
+    std::string told;
+    _director->OnGoalChanged.Add(engine::Unowned([&](const std::string& key) {
+        told += key;
+        throw std::runtime_error("faulty handler");
+    }));
+    _director->AddGoalPoints("n", 1);
+    _director->AddGoalPoints("cup", 1);
+    Tick();
+    EXPECT_EQ(told, "ncup");
+    EXPECT_EQ(TakeErrors().size(), 4u);
 }
 
 TEST_F(Scenarios, AnActorsNameStaysWithItsFirstBearer) {

@@ -32,6 +32,10 @@ float GlobalRandom::Range(float min, float max) {
     return min + (max - min) * Value();
 }
 
+float GlobalRandom::RangeInclusive(float min, float max) {
+    return min + (max - min) * (static_cast<float>(Next() >> 8) / 0xffffff);
+}
+
 int GlobalRandom::Range(int min, int max) {
     const std::int64_t span = std::int64_t{max} - min;
     const auto offset = static_cast<std::int64_t>(Next() * static_cast<std::uint64_t>(std::abs(span)) >> 32);

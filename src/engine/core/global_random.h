@@ -18,6 +18,8 @@ public:
     /// In [0, 1).
     static float Value();
     static float Range(float min, float max);
+    /// Like `Range`, but `max` can come up too.
+    static float RangeInclusive(float min, float max);
     /// `max` is left out; an empty range gives `min`.
     static int Range(int min, int max);
     static Vector2 OnUnitCircle();

@@ -1,5 +1,5 @@
-#include "engine/core/global_random.h"
 #include "engine/core/register.h"
+#include "frame/utils/collection_extensions.h"
 #include "scenarios/nodes/level_scenario_control_node.h"
 
 namespace level_scenarios {
@@ -7,7 +7,7 @@ namespace level_scenarios {
 /// Runs one of its children.
 class Random final : public LevelScenarioControlNode {
     Task<bool> ExecuteInternal(Context context) override {
-        return ExecuteChild(GetChild(engine::GlobalRandom::Range(0, ChildrenCount())), context);
+        return ExecuteChild(utils::ListExtensions::GetRandomItem(InOrder()), context);
     }
 
     ENGINE_FIELDS(Random, LevelScenarioControlNode)

@@ -23,13 +23,17 @@ public:
 
 private:
     Task<bool> ExecuteInternal(Context context) override {
+        // The records as they are now, so that editing them does not disturb a run.
+        std::vector<std::pair<int, Ref<LevelScenarioNode>>> records;
+        for (const Child& child : _children) records.emplace_back(child.Time, child.Event);
+
         float clock = 0.f;
-        for (std::size_t i = 0; i < _children.size(); ++i) {
-            for (const auto due = static_cast<float>(_children[i].Time); clock < due; clock += Clock::Delta()) {
+        for (const auto& [time, event] : records) {
+            for (const auto due = static_cast<float>(time); clock < due; clock += Clock::Delta()) {
                 co_await engine::NextFrame();
                 if (context.IsCanceled()) co_return false;
             }
-            if (!co_await ExecuteChild(GetChild(static_cast<int>(i)), context) || context.IsCanceled()) co_return false;
+            if (!co_await ExecuteChild(event, context) || context.IsCanceled()) co_return false;
         }
         co_return true;
     }

@@ -25,9 +25,10 @@ private:
     int Pick() const {
         float sum = 0.f;
         for (const Child& child : _children) sum += child.Weight;
+        if (_children.empty()) return -1;
         if (sum <= 0.f) return engine::GlobalRandom::Range(0, ChildrenCount());
 
-        float draw = engine::GlobalRandom::Range(0.f, sum);
+        float draw = engine::GlobalRandom::RangeInclusive(0.f, sum);
         for (int index = 0; const Child& child : _children) {
             if (draw < child.Weight) return index;
             draw -= child.Weight;

@@ -6,7 +6,9 @@ namespace level_scenarios {
 
 /// Succeeds by luck.
 class Chance final : public LevelScenarioActionNode {
-    Task<bool> ExecuteInternal(Context) override { return Done(engine::GlobalRandom::Range(0.f, 100.f) < _chance); }
+    Task<bool> ExecuteInternal(Context) override {
+        return Done(engine::GlobalRandom::RangeInclusive(0.f, 100.f) < _chance);
+    }
 
     float _chance = 50.f;  // percent
     ENGINE_FIELDS(Chance, LevelScenarioActionNode, _chance)
