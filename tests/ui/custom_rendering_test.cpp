@@ -108,6 +108,8 @@ TEST_F(CustomRenderingTest, EachRandomisedSpriteSwaysItsOwnWayWhetherItsMeshIsCo
         for (int i = 0; i < 2; ++i) {
             const auto banner = Banner(R"("_useRandomOffset": true)");
             EXPECT_EQ(banner->Mesh() == _info->GetMesh(), vertices == 226);
+            const std::weak_ptr<const engine::Mesh> shared = _info->GetMesh();
+            EXPECT_FALSE(shared.expired()) << "a copy keeps the mesh that the asset's other renderers share";
             EXPECT_EQ(ColorAt({-1.f, -1.9f}), Red);
             pictures.push_back(Screenshot().Pixels());
 

@@ -38,7 +38,8 @@ void CustomSpriteRenderer::OnCreated() {
 }
 
 void CustomSpriteRenderer::SetMesh() {
-    std::shared_ptr<const engine::Mesh> mesh = _spriteInfo->GetMesh();
+    _mesh = _spriteInfo->GetMesh();
+    std::shared_ptr<const engine::Mesh> mesh = _mesh;
     const auto material = _spriteInfo->GetMaterial(_material, _useRandomOffset, _maskInteraction);
     if (_useRandomOffset && material && material->HasKeyword(MaterialInstances::InstancedKeyword)) {
         _meshRenderer->Properties().SetVector("_RandomOffset", RandomOffset());
@@ -65,6 +66,7 @@ void CustomSpriteRenderer::OnDestroyed() {
     if (!_meshRenderer) return;
     _meshRenderer->SetMesh(nullptr);
     _meshRenderer->SetMaterial(nullptr);
+    _mesh = nullptr;
     _meshRenderer->Properties().Clear();
 }
 

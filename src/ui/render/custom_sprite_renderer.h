@@ -4,8 +4,9 @@
 #include "ui/render/material_instances.h"
 
 namespace engine {
+class Mesh;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace ui {
 
@@ -34,7 +35,8 @@ private:
     ui::MaskInteraction _maskInteraction = ui::MaskInteraction::None;
 
     Ref<engine::MeshRenderer> _meshRenderer;
-    Quaternion _rotation;  // as the shader last heard of them
+    std::shared_ptr<const engine::Mesh> _mesh;  // the asset's, held while a copy of it is shown
+    Quaternion _rotation;                       // as the shader last heard of them
     Vector3 _scale{0.f};
     ENGINE_FIELDS(CustomSpriteRenderer, Component, _spriteInfo, _material, _useRandomOffset, _maskInteraction)
 };
