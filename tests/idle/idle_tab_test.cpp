@@ -2,6 +2,7 @@
 
 #include "engine/animation/state_graph.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/slider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -292,12 +293,19 @@ TEST_F(IdleTabTest, UpgradesFillTheBarSwapTheVehicleAndEnd) {
     EXPECT_EQ(Require("Scene/Camera").Get<engine::Camera>()->OrthographicSize(), truck.CameraSizePhone());
     EXPECT_EQ(Require("Scene/Camera").Position(), truck.CameraPositionPhone());
 
+    // The level figures read the same in every language.
+    SetLanguageCommand(localization::Language::RU).Execute();
     TapWhenReady(Upgrade);
     Advance(1);
     EXPECT_EQ(TextAt("IdleUI/Progress"), "Level 4");
     EXPECT_EQ(Bar(), 1.f);
     EXPECT_TRUE(Find("IdleUI/Buy/Max"));
     EXPECT_FALSE(CanTap(Upgrade));
+
+    TapWhenReady("IdleUI/Assign");
+    Expect("the popup", [] { return CanTap("AssignIdleHeroUI/Done"); });
+    const auto icon = Require("AssignIdleHeroUI").GetInChildren<idle::IdleHeroIcon>();
+    EXPECT_EQ(icon->Node().GetInChildren<engine::Label>()->Text(), "Lvl1");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ ENGINE_REGISTER(AssignIdleHeroUI)
 Task<> IdleHeroIcon::Initialize(configs::HeroId heroId) {
     _heroId = heroId;
     const int level = GameSession::PlayerProgress().HeroesState().GetHeroState(heroId)->GetCurrentLevelGlobal();
-    _levelText->Initialize(localization::LocaleData("idleUI.hero_level").With("{value}", level + 1));
+    _levelText->InitializeConstant(fmt::format("Lvl{}", level + 1));
     _button->SetCallback({this, [this] { OnClick(*this); }});
 
     _icon->Node().SetActive(false);

@@ -154,7 +154,7 @@ void IdleUI::UpdateLevelUpBadge() {
 }
 
 void IdleUI::UpdateProgressBar(bool animate) {
-    _progressBarText->Initialize(LevelText());
+    _progressBarText->InitializeConstant(fmt::format("Level {}", IdleHelper::State().CurrentLevel() + 1));
     const float value = ProgressToNextVehicle();
     const auto slide = [this](float to, float seconds) {
         return engine::TweenValue(_idleLevelProgressBar, &Slider::Value, &Slider::SetValue, to, seconds)
