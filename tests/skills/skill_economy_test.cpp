@@ -71,6 +71,14 @@ protected:
         Advance(1);
     }
     static int Wallet() { return GameSession::PlayerProgress().ItemsState().GetItemCount(configs::ItemId::crystal); }
+    /// The icons of the boss crate's slots that the light has stopped on.
+    static std::multiset<const engine::Sprite*> LitSlots() {
+        std::multiset<const engine::Sprite*> lit;
+        for (const auto& slot : Require("TakeBossCrateUI").GetAllInChildren<RouletteSlot>()) {
+            if (slot->IsSelected()) lit.insert(IconAt(*slot->Node().Find("Icon")));
+        }
+        return lit;
+    }
     static int OwnedLevels() {
         int sum = 0;
         for (const auto& [id, level] : Skills().GetAllUpgradeableAddedSkillsByLevels()) sum += level;
@@ -239,11 +247,7 @@ TEST_F(SkillEconomyTest, ACrateGrantsWhatItsRouletteShowedOnceWhetherWatchedOrSk
         if (skips) Tap("Take");
         ASSERT_TRUE(RunUntil([] { return !Find("Take"); }));
 
-        std::multiset<const engine::Sprite*> lit;
-        for (const auto& slot : Require("TakeBossCrateUI").GetAllInChildren<RouletteSlot>()) {
-            if (slot->IsSelected()) lit.insert(IconAt(*slot->Node().Find("Icon")));
-        }
-        EXPECT_EQ(lit, (std::multiset{Icon("Skills/Attack"), Icon("Skills/Attack"), Icon("coin")}));
+        EXPECT_EQ(LitSlots(), (std::multiset{Icon("Skills/Attack"), Icon("Skills/Attack"), Icon("coin")}));
 
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Find("Take")); }));
         EXPECT_EQ(Skills().GetLevelOfSkill(Attack), level);
@@ -255,6 +259,27 @@ TEST_F(SkillEconomyTest, ACrateGrantsWhatItsRouletteShowedOnceWhetherWatchedOrSk
         EXPECT_FALSE(Find("TakeBossCrateUI"));
         EXPECT_EQ(Skills().GetLevelOfSkill(Attack), level + 2);
         EXPECT_GT(Level().CoinManager().Count(), coins);
+    }
+}
+
+TEST_F(SkillEconomyTest, ACratesHealsAndCoinsTakeTurnsUntilTheHealsWouldFillTheHero) {
+    Tune(R"("BossCrateSlotsCount": {"Medium": 4})");
+    StartWithPool("");
+    Give(Pistol, 5);
+    const auto heal = Icon("Health"), coin = Icon("coin");
+    // A heal gives 30 percent, and the first reward is a heal or coins at even odds.
+    for (const auto& [health, expected] : {std::pair{1.f, std::multiset{coin, coin, coin, coin}},
+                                           {0.75f, std::multiset{heal, coin, coin, coin}},
+                                           {0.1f, std::multiset{heal, heal, coin, coin}}}) {
+        Hero().SetHealth(Hero().HealthMax() * health);
+        Level().ActionQueueManager().AddAction(Make<TakeBossCrateAction>(BossCrateType::Medium));
+        Advance(0.5);
+        TapAndWait("Take");
+        Tap("Take");
+        EXPECT_EQ(LitSlots(), expected) << "at health " << health;
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Find("Take")); }));
+        TapAndWait("Take");
+        EXPECT_FALSE(Find("TakeBossCrateUI"));
     }
 }
 

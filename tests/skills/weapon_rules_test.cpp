@@ -234,6 +234,17 @@ TEST_F(WeaponRulesTest, OneBlowOfTheCrowbarSwingsAllAroundAndHitsNobodyTwice) {
     EXPECT_EQ(TakenBy(enemies), Hits({1, 1, 0}));
 }
 
+TEST_F(WeaponRulesTest, TheCrowbarCoolsDownFromItsHitNotFromItsSwing) {
+    Assets::Patch("Core/Heroes/Rifleman", R"({"components": {"PlayerController": {"attackAnimDuration": 0.4}}})");
+    Tune(SkillId::Crowbar, "CrowbarSkill", R"("_hitsCount": 1, "_hitRadius": 2, "_hitCooldown": {"_cooldown": 1},
+        "_damageConfig": {"_baseDamage": 1, "_pushForce": 0})");
+    StartUnarmed();
+    const Enemy enemy = Dummy({1.2f, 0});
+    Give(SkillId::Crowbar);
+    Advance(2.6);  // blows 1.4 apart land at 0.4 and 1.8; a second later each would have made a third
+    EXPECT_FLOAT_EQ(Taken(enemy), 2);
+}
+
 TEST_F(WeaponRulesTest, ASwingReaimsWhenItsTargetIsGoneAndLandsOnceAfterAnUpgrade) {
     Assets::Patch("Core/Heroes/Melee", R"({"components": {"PlayerController": {"attackAnimDuration": 1}}})");
     Assets::Patch("Skills/Crowbar/Level2", R"({"components": {"CrowbarSkill": {"_hitsCount": 1, "_hitRadius": 2,
