@@ -47,6 +47,13 @@ TEST(PathSpline, TreeAgreesWithTryingEverySegment) {
     }
 }
 
+TEST(PathSpline, OfTwoEquallyNearSegmentsTheLaterFoundLeads) {
+    // Three segments make a leaf, so the two halves of this line meet at (3, 0), where the right one is searched first.
+    const PathSpline::Cache line({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+    EXPECT_EQ(line.GetTargetPosition({3, 1}, 0.5f, 0.5f), Vector2(3.5f, 0));
+    EXPECT_EQ(line.GetTargetPosition({2.5f, 1}, 0.5f, 0.5f), Vector2(3, 0));
+}
+
 using PathSplineInScene = support::EngineTest;
 
 TEST_F(PathSplineInScene, AnswersInWorldSpaceOnceTheSpeedsLineIsBuilt) {

@@ -115,6 +115,34 @@ TEST_F(TurretTest, SwitchingOffAtOnceLeavesNoRingAndAUsableZone) {
     EXPECT_TRUE(Find("Turret/Zone"));
 }
 
+TEST_F(TurretTest, TowersWrapTheirAngleAndPlayOnlyTheirOwnKindOfShot) {
+    Start(R"("Gun": {"extends": "Core/Turrets/Gun", "position": [0, 4]},
+             "Laser": {"extends": "Core/Turrets/Laser", "position": [0, -4]})");
+    auto& gun = *Require("Gun").Get<core::TurningTurretController>();
+    auto& laser = *Require("Laser").Get<core::TurningTurretController>();
+    const std::pair<float, float> angles[] = {{-engine::Pi / 2, 3 * engine::Pi / 2}, {7, 7 - 2 * engine::Pi}};
+    for (const auto& [written, stored] : angles) {
+        gun.SetTowerAngle(written);
+        EXPECT_NEAR(gun.TowerAngle(), stored, 1e-5f);
+    }
+
+    const auto shot = [](const core::TurningTurretController& turret) {
+        return turret.Node().GetInChildren<engine::Skeleton>()->Current(2).Clip;
+    };
+    gun.StartShootingAnimation();
+    laser.PlayShootAnimation();
+    EXPECT_FALSE(shot(gun));
+    EXPECT_FALSE(shot(laser));
+
+    // Each burst is held at the loop point of its own clip.
+    for (int burst = 0; burst < 2; ++burst) {
+        laser.StartShootingAnimation();
+        EXPECT_TRUE(RunUntil([&] { return laser.Node().GetInChildren<engine::Skeleton>()->Current(2).Speed == 0; }, 2));
+        laser.EndShootingAnimation();
+        Advance(0.1);
+    }
+}
+
 TEST_F(TurretTest, GunSpendsNoBulletOnTheDoomed) {
     engine::Assets::Patch("Skills/TurretPistol/Level1",
                           R"({"components": {"TurretPistolSkill": {"_bulletSpeed": 3, "_bulletDuration": 5}}})");

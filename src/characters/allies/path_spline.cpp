@@ -15,6 +15,7 @@ using utils::MathUtils;
 constexpr float SamePointSquared = 1e-10f;
 constexpr float StraightDegrees = 3.f;
 constexpr float MinSpacing = 0.9f;  // of the segment size
+constexpr std::size_t MinSegmentsToSplit = 3;
 
 struct Sample {
     Vector2 Point;
@@ -101,23 +102,50 @@ PathSpline::BoundingTree::BoundingTree(std::span<const Vector2> points) {
     Build(0, _segments.size(), 0);
 }
 
-void PathSpline::BoundingTree::Build(std::size_t first, std::size_t count, std::size_t nodeIndex) {
-    const std::span<Segment> segments = std::span(_segments).subspan(first, count);
-    Node& node = _nodes.at(nodeIndex);
-    node = {segments.front().A, segments.front().A, first, count, count < 4};
-    for (const Segment& segment : segments) {
+void PathSpline::BoundingTree::Build(std::size_t first, std::size_t end, std::size_t nodeIndex) {
+    Node& node = _nodes[nodeIndex];
+    node = {_segments[first].A, _segments[first].A, first, end, true};
+    for (const Segment& segment : std::span(_segments).subspan(first, end - first)) {
         node.BoundsMin = glm::min(node.BoundsMin, glm::min(segment.A, segment.B));
         node.BoundsMax = glm::max(node.BoundsMax, glm::max(segment.A, segment.B));
     }
-    if (node.IsLeaf) return;
+    if (end - first < MinSegmentsToSplit) return;
 
-    // Halving at the median keeps the tree balanced, and so within its array.
-    const Vector2 size = node.BoundsMax - node.BoundsMin;
-    const int axis = size.x > size.y ? 0 : 1;
-    const std::size_t half = count / 2;
-    std::ranges::stable_sort(segments, {}, [axis](const Segment& segment) { return segment.Center()[axis]; });
-    Build(first, half, 2 * nodeIndex + 1);
-    Build(first + half, count - half, 2 * nodeIndex + 2);
+    const Vector2 boundsMin = node.BoundsMin, boundsMax = node.BoundsMax, size = boundsMax - boundsMin;
+    const int alongX = Imbalance(first, end, 0, boundsMin, boundsMax);
+    const int alongY = Imbalance(first, end, 1, boundsMin, boundsMax);
+    const int axis = alongX < alongY || (alongX == alongY && size.x > size.y) ? 0 : 1;
+    const std::size_t middle = Partition(first, end, axis);
+
+    const std::size_t left = 2 * nodeIndex + 1, right = left + 1;
+    if (middle - first < 2 || end - middle < 2 || left >= _nodes.size()) return;
+    Build(first, middle, left);
+    Build(middle, end, right);
+    _nodes[nodeIndex].IsLeaf = false;
+}
+
+int PathSpline::BoundingTree::Imbalance(std::size_t first, std::size_t end, int axis, Vector2 boundsMin,
+                                        Vector2 boundsMax) const {
+    const float middle = (boundsMin[axis] + boundsMax[axis]) / 2;
+    int below = 0, notBelow = 0;
+    for (std::size_t i = first + 1; i < end; ++i) ++(_segments[i].Center()[axis] < middle ? below : notBelow);
+    return std::abs(below - notBelow);
+}
+
+std::size_t PathSpline::BoundingTree::Partition(std::size_t first, std::size_t end, int axis) {
+    const auto centre = [&](std::size_t i) { return _segments[i].Center()[axis]; };
+    std::size_t pivot = first + (end - first) / 2, low = first, high = end - 1;
+    while (true) {
+        while (low < pivot && centre(low) < centre(pivot)) ++low;
+        while (high > pivot && centre(high) >= centre(pivot)) --high;
+        if (low >= high) return pivot;
+        std::swap(_segments[low], _segments[high]);
+        if (low == pivot) {
+            pivot = high;
+        } else if (high == pivot) {
+            pivot = low;
+        }
+    }
 }
 
 PathSpline::BoundingTree::Nearest PathSpline::BoundingTree::GetNearestSegment(Vector2 origin) const {
@@ -128,18 +156,21 @@ PathSpline::BoundingTree::Nearest PathSpline::BoundingTree::GetNearestSegment(Ve
 
 void PathSpline::BoundingTree::Search(Vector2 origin, std::size_t nodeIndex, Nearest& best) const {
     if (const Node& node = _nodes[nodeIndex]; node.IsLeaf) {
-        for (const Segment& segment : std::span(_segments).subspan(node.First, node.Count)) {
+        Nearest inLeaf;
+        for (const Segment& segment : std::span(_segments).subspan(node.First, node.End - node.First)) {
             const float distance = MathUtils::DistanceToSegment(origin, segment.A, segment.B);
-            if (distance < best.SquaredDistance) best = {&segment, distance};
+            if (!inLeaf.Found || distance < inLeaf.SquaredDistance) inLeaf = {&segment, distance};
         }
+        if (inLeaf.SquaredDistance <= best.SquaredDistance) best = inLeaf;
         return;
     }
-    const auto measured = [&](std::size_t child) {
-        return std::pair(MathUtils::DistanceToBounds(origin, _nodes[child].BoundsMin, _nodes[child].BoundsMax), child);
+    const auto boxDistance = [&](std::size_t child) {
+        return MathUtils::DistanceToBounds(origin, _nodes[child].BoundsMin, _nodes[child].BoundsMax);
     };
-    const auto [nearer, farther] = std::minmax({measured(2 * nodeIndex + 1), measured(2 * nodeIndex + 2)});
-    for (const auto& [distance, child] : {nearer, farther}) {
-        if (distance < best.SquaredDistance) Search(origin, child, best);
+    const std::size_t left = 2 * nodeIndex + 1, right = left + 1;
+    const bool leftFirst = boxDistance(left) < boxDistance(right);
+    for (const std::size_t child : {leftFirst ? left : right, leftFirst ? right : left}) {
+        if (boxDistance(child) < best.SquaredDistance) Search(origin, child, best);
     }
 }
 

@@ -33,14 +33,19 @@ public:
         Nearest GetNearestSegment(Vector2 origin) const;
 
     private:
-        /// The children of node k are 2k + 1 and 2k + 2.
+        /// The children of node k are 2k + 1 and 2k + 2. A leaf holds the segments [First, End).
         struct Node {
             Vector2 BoundsMin, BoundsMax;
-            std::size_t First = 0, Count = 0;
+            std::size_t First = 0, End = 0;
             bool IsLeaf = true;
         };
 
-        void Build(std::size_t first, std::size_t count, std::size_t nodeIndex);
+        void Build(std::size_t first, std::size_t end, std::size_t nodeIndex);
+        /// How unevenly the middle of the box parts the segments' centres on that axis.
+        int Imbalance(std::size_t first, std::size_t end, int axis, Vector2 boundsMin, Vector2 boundsMax) const;
+        /// Puts the segments whose centres lie below the middle one's before it, and gives where it ends up.
+        std::size_t Partition(std::size_t first, std::size_t end, int axis);
+        /// Of equally near segments, the one found last is kept.
         void Search(Vector2 origin, std::size_t nodeIndex, Nearest& best) const;
 
         std::vector<Segment> _segments;

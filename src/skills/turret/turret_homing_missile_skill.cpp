@@ -27,6 +27,7 @@ void TurretHomingMissileSkill::Initialize() {
     _turret = Owner().As<RocketLauncherTurretController>();
     if (!_turret) return utils::Log::Error("TurretHomingMissileSkill: Owner is not RocketLauncherTurretController");
 
+    _bulletPivots.clear();
     for (int i = 0; i < _turret->GetShootPositionsCount(SkillId()); ++i) {
         if (const auto pivot = _turret->GetShootPosition(SkillId(), i)) _bulletPivots.push_back(pivot);
     }
