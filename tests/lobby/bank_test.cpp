@@ -4,7 +4,9 @@
 #include "frame/configs/bank_config.h"
 #include "frame/configs/configs.h"
 #include "frame/configs/main_config.h"
+#include "lobby/bank/bank_ids.h"
 #include "lobby/meta_fixture.h"
+#include "progress/gacha/gacha_commands.h"
 #include "progress/gacha/gachas_config.h"
 #include "progress/rewards.h"
 #include "ui/widgets/reward_slot.h"
@@ -113,6 +115,22 @@ TEST_F(Bank, OverALevelItPaysForAReviveAndClosesByItself) {
     EXPECT_FALSE(Find("BankUI") || Find("PreDefeatUI"));
     EXPECT_GT(Hero().Health(), 0.f);
     EXPECT_LT(Crystals(), missingOne);
+}
+
+TEST_F(Bank, OverALevelItClosesOnceThoughAChestChangesSeveralItems) {
+    StartLevel();
+    const configs::GachaConfig& chest = GameSession::Configs().GachasConfig().GetAll().back();
+    SetOwned(chest.KeyItemId(), 1);
+    int closes = 0;
+    events::GlobalEventManager::Publish(events::OpenBankEvent{
+        BankSourceType::Energy, BankGroupId::Gacha, engine::Unowned([&chest] { return Owned(chest.KeyItemId()) == 0; }),
+        engine::Unowned([&closes] { ++closes; })});
+    Expect("the bank", [] { return CanTap("BankUI/Close"); });
+    ASSERT_GT(chest.CalculateReward().size(), 1u);
+    command_processor::ClaimGachaForKeysCommand(chest.Id()).Execute();
+    Advance(3);
+    EXPECT_FALSE(Find("BankUI"));
+    EXPECT_EQ(closes, 1);
 }
 
 }  // namespace
