@@ -4,9 +4,12 @@
 #include "frame/configs/bank_config.h"
 #include "frame/configs/configs.h"
 #include "frame/configs/main_config.h"
+#include "lobby/bank/bank_ids.h"
 #include "lobby/meta_fixture.h"
+#include "progress/gacha/gacha_commands.h"
 #include "progress/gacha/gachas_config.h"
 #include "progress/rewards.h"
+#include "services/analytics_fixture.h"
 #include "ui/widgets/reward_slot.h"
 
 namespace lobby {
@@ -113,6 +116,55 @@ TEST_F(Bank, OverALevelItPaysForAReviveAndClosesByItself) {
     EXPECT_FALSE(Find("BankUI") || Find("PreDefeatUI"));
     EXPECT_GT(Hero().Health(), 0.f);
     EXPECT_LT(Crystals(), missingOne);
+}
+
+TEST_F(Bank, OverALevelItClosesOnceThoughAChestChangesSeveralItems) {
+    StartLevel();
+    const configs::GachaConfig& chest = GameSession::Configs().GachasConfig().GetAll().back();
+    SetOwned(chest.KeyItemId(), 1);
+    int closes = 0;
+    events::GlobalEventManager::Publish(events::OpenBankEvent{
+        BankSourceType::Energy, BankGroupId::Gacha, engine::Unowned([&chest] { return Owned(chest.KeyItemId()) == 0; }),
+        engine::Unowned([&closes] { ++closes; })});
+    Expect("the bank", [] { return CanTap("BankUI/Close"); });
+    ASSERT_GT(chest.CalculateReward().size(), 1u);
+    command_processor::ClaimGachaForKeysCommand(chest.Id()).Execute();
+    Advance(3);
+    EXPECT_FALSE(Find("BankUI"));
+    EXPECT_EQ(closes, 1);
+}
+
+struct BankReports : Bank {
+    BankReports() { engine::Platform::Services().Attribution = _attribution; }
+    std::vector<std::string> TakeBankEvents() {
+        std::vector<std::string> events;
+        for (std::string& event : std::exchange(_attribution->Events, {}))
+            if (event.starts_with("bank_")) events.push_back(std::move(event));
+        return events;
+    }
+    std::shared_ptr<support::ScriptedAttribution> _attribution = std::make_shared<support::ScriptedAttribution>();
+};
+
+TEST_F(BankReports, EachOpeningOnceWithItsSource) {
+    BootUntutored();
+    const configs::BankItemConfig& pack = GameSession::Configs().BankConfig().BankItem().front();
+    SetOwned(ItemId::crystal, 0);
+    TakeBankEvents();
+    OpenTab("Bank");
+    TapWhenReady(fmt::format("BankUI/{}/Buy", pack.Id()));
+    OpenTab("Map");
+    OpenTab("Bank");
+    EXPECT_THAT(TakeBankEvents(),
+                testing::ElementsAre("bank_opened source=Initial",
+                                     fmt::format("bank_item_clicked item_id={} source=Initial", pack.Id()),
+                                     "bank_opened source=Initial"));
+
+    StartLevel();
+    TakeBankEvents();
+    events::GlobalEventManager::Publish(events::OpenBankEvent{BankSourceType::Energy, BankGroupId::Crystals, {}, {}});
+    Expect("the bank", [] { return CanTap("BankUI/Close"); });
+    Advance(2);
+    EXPECT_THAT(TakeBankEvents(), testing::ElementsAre("bank_opened source=Energy"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "lobby/meta_fixture.h"
+#include "progress/commands/hero_commands.h"
 
 namespace lobby {
 namespace {
@@ -11,6 +12,12 @@ using helpers::HeroesHelper;
 struct HeroesScreen : MetaTest {
     static constexpr std::string_view Action = "HeroesUI/Action";
     static pp::IHeroState& Rifleman() { return *Progress().HeroesState().GetHeroState(HeroId::Rifleman); }
+    static void LevelUpToTheEndOfTheGrade() {
+        while (const auto* level = HeroesHelper::GetNextLevel(HeroId::Rifleman)) {
+            Afford(level->UpgradePrice);
+            command_processor::HeroLevelUpCommand(HeroId::Rifleman, level->UpgradePrice, 1).Execute();
+        }
+    }
 };
 
 TEST_F(HeroesScreen, AHeroIsLevelledAndGradedUpToTheMaximum) {
@@ -39,6 +46,28 @@ TEST_F(HeroesScreen, AHeroIsLevelledAndGradedUpToTheMaximum) {
     EXPECT_TRUE(Find("HeroesUI/Action/Max"));
     EXPECT_FALSE(CanTap(Action));
     EXPECT_FALSE(Find("SlotRifleman/Cards"));
+}
+
+TEST_F(HeroesScreen, TheGradeUpPopupChargesTheCardsTooAndShowsASmallSpeedGain) {
+    BootUntutored();
+    LevelUpToTheEndOfTheGrade();
+    const auto& grade = *HeroesHelper::GetNextGrade(HeroId::Rifleman);
+    const float gain =
+        grade.Levels().front().Stats.Speed() - HeroesHelper::GetHeroStats(HeroId::Rifleman).second.Speed();
+    ASSERT_NEAR(gain, 0.03f, 1e-4f) << "the configs step speed by this much";
+    Afford(grade.UpgradePrice());
+    OpenTab("Heroes");
+    const auto items = [](std::string_view panel) { return Require(panel).ChildCount() - 1; };
+    EXPECT_EQ(items("HeroesUI/Details/Price"), std::ssize(grade.UpgradePrice().Items()) - 1) << "all but the cards";
+
+    TapWhenReady(Action);
+    Expect("the popup", [] { return CanTap("HeroGradeUpUI/Upgrade"); });
+    EXPECT_EQ(items("HeroGradeUpUI/Price"), std::ssize(grade.UpgradePrice().Items()));
+    EXPECT_EQ(TextAt("HeroGradeUpUI/Added/Speed"), "+0.03");
+    TapWhenReady("HeroGradeUpUI/Upgrade");
+    Expect("the popup to close", [] { return !Find("HeroGradeUpUI"); });
+    EXPECT_EQ(Rifleman().GetCurrentGrade(), 1);
+    EXPECT_EQ(Owned(ItemId::HeroCardRifleman), 0);
 }
 
 TEST_F(HeroesScreen, AnAffordableHeroIsShownFirstUnlockedAndSelected) {

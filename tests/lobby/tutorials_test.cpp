@@ -1,7 +1,10 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
+#include "idle/idle_commands.h"
 #include "lobby/meta_fixture.h"
 #include "progress/commands/hero_commands.h"
+#include "progress/commands/level_commands.h"
+#include "progress/commands/settings_commands.h"
 
 namespace lobby {
 namespace {
@@ -22,6 +25,9 @@ struct Tutorials : MetaTest {
         Boot();
         SkipTutorials(done);
         SettleLobby();
+    }
+    static void OpenTheIdleModeAtTheSecondLevel() {
+        engine::Assets::Patch("Configs/IdleConfig", R"({"_requiredSagaLevel": 1})");
     }
     void AwaitSpotlightOn(std::string_view path) {
         Expect(path, [&] { return TutorialTarget() && TutorialTarget() == Find(path); });
@@ -95,6 +101,35 @@ TEST_F(Tutorials, OneThatFallsDueOverTheOverviewOrAPopupWaitsForTheWayBack) {
     TapWhenReady("LobbySettingsUI/Close");
     SettleLobby();
     EXPECT_TRUE(IsComplete("3"));
+}
+
+TEST_F(Tutorials, TheSecondIsNotOfferedWhileTheHeroWaitsForAGradeUp) {
+    Boot();
+    while (const auto* level = HeroesHelper::GetNextLevel(HeroId::Rifleman)) {
+        Afford(level->UpgradePrice);
+        command_processor::HeroLevelUpCommand(HeroId::Rifleman, level->UpgradePrice, 1).Execute();
+    }
+    command_processor::CompleteTutorCommand("1").Execute();
+    Reboot();
+    GrantItem(configs::ItemId::coin, 100000);
+    SettleLobby();
+    EXPECT_FALSE(Find("Tutor2UI"));
+    EXPECT_TRUE(CanTap("LobbyMainUI/TabBar/Heroes"));
+}
+
+TEST_F(Tutorials, TheFourthIsNotOfferedOnceAHeroIsSeated) {
+    OpenTheIdleModeAtTheSecondLevel();
+    BootAfter({"1", "2", "3"});
+    command_processor::WinLevelCommand(0, 0, 0).Execute();
+    command_processor::ShowLevelUnlockAnimationCommand(1).Execute();
+    command_processor::SetIdleWelcomeSeenCommand().Execute();
+    command_processor::AssignIdleHeroCommand(HeroId::Rifleman).Execute();
+    Restart();
+    OpenTheIdleModeAtTheSecondLevel();
+    Boot();
+    SettleLobby();
+    EXPECT_FALSE(Find("Tutor4UI"));
+    EXPECT_TRUE(CanTap("LobbyMainUI/TabBar/Idle"));
 }
 
 TEST_F(Tutorials, NoVeilIsLeftOverALevel) {

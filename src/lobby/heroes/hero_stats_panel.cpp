@@ -1,5 +1,7 @@
 #include "lobby/heroes/hero_stats_panel.h"
 
+#include <cmath>
+
 #include "engine/canvas/label.h"
 #include "engine/core/register.h"
 
@@ -7,10 +9,17 @@ namespace lobby {
 
 namespace {
 
-constexpr float SmallestSpeedChange = 0.03f;
+/// Stats are shown to hundredths, and a change is judged as shown: the configs step speed by 0.03, which a difference
+/// of floats can leave just short of that.
+constexpr long SmallestSpeedChange = 3;
+
+long Hundredths(double value) {
+    return std::lround(value * 100);
+}
 
 std::string StatText(double value, bool withPlus) {
-    return fmt::format("{}{}", withPlus && value > 0 ? "+" : "", std::round(value * 100) / 100);
+    const long shown = Hundredths(value);
+    return fmt::format("{}{}", withPlus && shown > 0 ? "+" : "", static_cast<double>(shown) / 100);
 }
 
 }  // namespace
@@ -31,7 +40,7 @@ void HeroStatsAddedPanel::Initialize(const configs::HeroStats& delta, Callback<>
     _maxHealth->SetActive(delta.HealthMax() != 0);
     _attack->SetActive(delta.Attack() != 0);
     _defence->SetActive(delta.Defence() != 0);
-    _speed->SetActive(std::abs(delta.Speed()) >= SmallestSpeedChange);
+    _speed->SetActive(std::abs(Hundredths(delta.Speed())) >= SmallestSpeedChange);
     Node().SetActive(true);
     engine::CallAfter(0.5f, {this, [this] { std::exchange(_onComplete, nullptr)(); }}).Forget();
 }
