@@ -38,10 +38,14 @@ TEST_F(ProgramTest, BadInputEndsItWithOneLineThatNamesTheCause) {
     }
 }
 
-TEST_F(ProgramTest, RunsInTheDefaultDataFolderAndQuitsCleanlyWhenToldTo) {
-    const auto [exitCode, output] =
-        Run("holdout & while kill -0 $! && [ ! -d holdout ]; do sleep 0.05; done; sleep 1; kill -TERM $!; wait $!");
-    EXPECT_EQ(exitCode, 0) << output;
+TEST_F(ProgramTest, RunsAndQuitsCleanlyWithOrWithoutASoundDevice) {
+    for (const char* sound : {"null", "nosuch"}) {
+        const auto [exitCode, output] = Run(
+            fmt::format("rm -rf holdout; ALSOFT_DRIVERS={} holdout & while kill -0 $! && [ ! -d holdout ]; do sleep "
+                        "0.05; done; sleep 1; kill -TERM $!; wait $!",
+                        sound));
+        EXPECT_EQ(exitCode, 0) << sound << ": " << output;
+    }
 }
 
 }  // namespace

@@ -46,4 +46,12 @@ engine::SceneObject& Content::TemplateOf(const std::string& key) {
     return *Assets::Template(key);
 }
 
+std::string Content::PlaceOf(const std::string& key, const engine::Component& component) {
+    std::string path;
+    for (const engine::SceneObject* node = &component.Node(); node->Parent(); node = node->Parent()) {
+        path.insert(0, "/children/" + node->Name());
+    }
+    return fmt::format("{}.json: {}/components/{}", key, path, engine::ShortNameOf(typeid(component)));
+}
+
 }  // namespace check

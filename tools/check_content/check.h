@@ -19,14 +19,14 @@ public:
     /// Loads every asset; each failure becomes a complaint.
     void LoadAll();
 
-    /// Visits the components of that type in every template, with the template's key. Templates whose name ends in
-    /// "Base" exist to be extended and are left out.
+    /// Visits the components of that type in every template, with the template's file and the component's JSON path.
+    /// Templates whose name ends in "Base" exist to be extended and are left out.
     template <class T>
     void ForComponents(const std::function<void(const std::string& key, T& component)>& visit) {
         for (const std::string& key : _templates) {
             if (key.ends_with("Base")) continue;
             for (const auto& component : TemplateOf(key).GetAllInChildren<T>(engine::Search::IncludeInactive)) {
-                visit(key, *component);
+                visit(PlaceOf(key, *component), *component);
             }
         }
     }
@@ -57,6 +57,7 @@ private:
     };
 
     static engine::SceneObject& TemplateOf(const std::string& key);
+    static std::string PlaceOf(const std::string& key, const engine::Component& component);
     void Load(const std::string& key);
 
     std::vector<std::string> _templates;

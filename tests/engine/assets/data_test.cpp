@@ -2,6 +2,7 @@
 #include "engine/bare_world.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/curve.h"
+#include "engine/core/guard.h"
 #include "engine/core/register.h"
 #include "engine/scene/scene_object.h"
 
@@ -117,6 +118,22 @@ TEST_F(Data, StoredFormKeepsOrderTagsOnlySubclassesAndIgnoresUnknownKeys) {
     Purse purse;
     ReadStoredJson(purse, json);
     EXPECT_EQ(ToStoredJson(purse).Dump(), stored);
+}
+
+/// Commas for decimals and dots between thousands, as a player's machine may have.
+struct CommaDecimals final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(Data, NumbersIgnoreTheLocale) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const Guard restore([&] { std::locale::global(before); });
+    Purse purse;
+    ReadStoredJson(purse, Json::Parse(R"({"Weight": 1234.5, "Coins": {"Gold": 1000000}})"));
+    EXPECT_EQ(purse.Weight, 1234.5f);
+    EXPECT_EQ(ToStoredJson(purse).Dump(), R"({"Weight":1234.5,"Coins":{"Gold":1000000},"Prizes":[]})");
 }
 
 TEST_F(Data, SenselessStoredFilesFailCleanly) {

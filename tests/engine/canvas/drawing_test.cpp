@@ -96,6 +96,9 @@ TEST_F(CanvasDrawing, SceneOfEveryKindIsDrawnAndItsPopupTakesTaps) {
     };
     EXPECT_GT(around("Coin", {50, 50}, "#ffc93c"), 500);
     EXPECT_LT(around("Tower", {10, 10}, "#cfae7c"), 100);
+    EXPECT_GT(around("Tower", {50, 50}, "#d84347"), 300) << "the roof";
+    EXPECT_GT(around("Tower", {50, 50}, "#3b4360"), 300) << "a lit wall";
+    EXPECT_GT(around("Tower", {50, 50}, "#313959"), 300) << "a wall in shade";
     EXPECT_GT(around("Damage", {30, 20}, "#ffffff"), 100);
     EXPECT_GT(around("Health", {20, 3}, "#5ed15a"), 50);
     EXPECT_GT(around("Ribbon/Label", {120, 14}, "#ffffff"), 1000);

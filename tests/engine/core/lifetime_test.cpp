@@ -27,10 +27,29 @@ struct Thing final : Object, ICounter {
         co_await DelayFrames(2);
         other->Bump();
     }
+    Task<> Catch(Task<> task) {
+        try {
+            co_await task;
+        } catch (const DeadReference&) {
+            Text = "caught";
+        }
+    }
 
     std::string Text = std::string(40, 'x');
     int Calls = 0;
     Owned<Thing> Part;
+};
+
+/// Hands out a reference to itself and starts a task while it is still being made.
+struct Starter final : Object {
+    Starter() : Self(this) { Count().Forget(); }
+    Task<> Count() {
+        co_await DelayFrames(2);
+        ++Counted;
+    }
+
+    Ref<Starter> Self;
+    int Counted = 0;
 };
 
 static_assert(detail::IsSafeCoroutine<Thing&, int, std::string, Ref<Thing>> && detail::IsSafeCoroutine<TaskScope, int>);
@@ -74,6 +93,28 @@ TEST_F(Lifetime, ADeadReferenceIsSilentOnlyInATaskWhoseOwnObjectIsGone) {
     gone.Reset();
     Step(3);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("dead reference")));
+}
+
+TEST_F(Lifetime, ADeadReferenceReachesWhoeverAwaitsIt) {
+    auto gone = Make<Thing>();
+    const auto alive = Make<Thing>();
+    alive->Catch(gone->TouchLater(gone)).Forget();
+    gone.Reset();
+    Step(3);
+    EXPECT_EQ(alive->Text, "caught");
+}
+
+TEST_F(Lifetime, AConstructorMayStartATaskAndHandOutItsReference) {
+    const std::size_t before = Object::LiveCount();
+    auto starter = Make<Starter>();
+    EXPECT_EQ(starter->Self, starter.Get());
+    const Ref<Starter> self = starter->Self;
+    starter.Reset();
+    Step();
+    EXPECT_FALSE(self);
+    EXPECT_EQ(Object::LiveCount(), before + 1) << "the task still pins it";
+    Step();
+    EXPECT_EQ(Object::LiveCount(), before);
 }
 
 TEST_F(Lifetime, AListenerEndsWithItsObjectButACompletionStillRuns) {

@@ -98,6 +98,20 @@ TEST_F(SceneTest, DeactivationStopsRoutinesButNotTasks) {
     EXPECT_EQ(task->Ticks, 4);
 }
 
+TEST_F(SceneTest, DelayedAndRepeatingCallsFireOnAnInactiveNodeAndDieWithIt) {
+    const auto node = SceneObject::Create("Node");
+    const auto tracer = node->Add<Tracer>(_trace);
+    node->SetActive(false);
+    int calls = 0;
+    CallAfter(0.05f, {tracer.Get(), [&] { ++calls; }}).Forget();
+    CallEvery(0.05f, 1.f, {tracer.Get(), [&] { calls += 10; }}).Forget();
+    Step(5);
+    EXPECT_EQ(calls, 11);
+    node->Destroy();
+    Step(10);
+    EXPECT_EQ(calls, 11);
+}
+
 TEST_F(SceneTest, WorldPosesHoldUnderMirroredParentsAndAcrossReparenting) {
     const auto parent = SceneObject::Create("Parent");
     const auto child = SceneObject::Create("Child", parent);

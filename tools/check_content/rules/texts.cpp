@@ -27,16 +27,36 @@ std::set<std::string> Matches(const std::string& text, const std::regex& pattern
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
 }
 
-/// Both tables of a language as the game sees them: the client's text wins.
-Texts LoadTexts(std::string_view language) {
-    Texts texts;
-    for (const char* folder : {"Localizations", "Core/Localizations"}) {
+constexpr const char* Tables[] = {"Localizations", "Core/Localizations"};
+
+/// A text and the table it comes from.
+struct TableText {
+    std::string Value;
+    std::string Table;
+};
+
+/// The texts of a language with their tables, as `LoadTexts` merges them.
+std::map<std::string, TableText> LoadTables(std::string_view language) {
+    std::map<std::string, TableText> texts;
+    for (const char* folder : Tables) {
         const auto table =
             engine::LoadAsset<const localization::LocalizationData>(fmt::format("{}/{}", folder, language));
         for (const auto& [key, text] : table->Entries()) {
-            if (!text.empty()) texts.emplace(key, text);
+            if (!text.empty()) texts.emplace(key, TableText{text, folder});
         }
     }
+    return texts;
+}
+
+/// Where a text of that table belongs in a language's file.
+std::string PlaceIn(std::string_view table, std::string_view language) {
+    return fmt::format("{}/{}.json: /_entries", table, language);
+}
+
+/// Both tables of a language as the game sees them: the client's text wins.
+Texts LoadTexts(std::string_view language) {
+    Texts texts;
+    for (const auto& [key, text] : LoadTables(language)) texts.emplace(key, text.Value);
     return texts;
 }
 
@@ -44,15 +64,19 @@ Texts LoadTexts(std::string_view language) {
 
 CONTENT_RULE(LanguagesAgree) {
     const std::regex placeholder(R"((\{\w+\}))");
-    const Texts english = LoadTexts("EN");
+    const auto english = LoadTables("EN");
     for (const auto& language : engine::EnumEntries<Language>()) {
-        const Texts texts = LoadTexts(language.Name);
-        for (const auto& [key, text] : texts) content.Require(english.contains(key), "EN", "no text \"{}\"", key);
+        const auto texts = LoadTables(language.Name);
+        for (const auto& [key, text] : texts) {
+            content.Require(english.contains(key), PlaceIn(text.Table, "EN"), "no text \"{}\"", key);
+        }
         for (const auto& [key, text] : english) {
             const auto found = texts.find(key);
-            content.Require(found != texts.end(), language.Name, "no text \"{}\"", key);
-            content.Require(found == texts.end() || Matches(found->second, placeholder) == Matches(text, placeholder),
-                            language.Name, "\"{}\" has other placeholders than in English", key);
+            const std::string where = PlaceIn(text.Table, language.Name);
+            content.Require(found != texts.end(), where, "no text \"{}\"", key);
+            content.Require(
+                found == texts.end() || Matches(found->second.Value, placeholder) == Matches(text.Value, placeholder),
+                where, "\"{}\" has other placeholders than in English", key);
         }
     }
 }
@@ -77,8 +101,9 @@ CONTENT_RULE(ContentNamesKnownTexts) {
     for (const std::string& key : engine::Assets::Keys("Levels/")) {
         check::ForObjects(engine::Assets::Document(key), [&](const engine::Json& record) {
             const std::string_view type = check::TypeOf(record);
-            if (type == "SetTitleAlert" || type == "SetObjective") require(key, {check::TextOf(record, "_title")});
-            for (const engine::Json& line : check::ListOf(record, "TextIds")) require(key, {line.AsString()});
+            if (type == "SetTitleAlert" || type == "SetObjective")
+                require(key + ".json", {check::TextOf(record, "_title")});
+            for (const engine::Json& line : check::ListOf(record, "TextIds")) require(key + ".json", {line.AsString()});
         });
     }
 }
