@@ -2,16 +2,23 @@
 
 #include <charconv>
 
+#include "engine/core/errors.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
 namespace engine {
 
+Preferences::Values Preferences::Parse(std::string_view text) {
+    const Json stored = Json::Parse(text);
+    Values values;
+    for (const auto& [key, value] : stored.AsObject()) values[key] = value.AsString();
+    return values;
+}
+
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     try {
-        const Json stored = Json::Parse(ReadFile(_file).value_or("{}"));
-        for (const auto& [key, value] : stored.AsObject()) _values[key] = value.AsString();
+        _values = Parse(ReadFile(_file).value_or("{}"));
     } catch (const std::exception& error) {
         LogError("Cannot read the preferences in {}: {}", _file.string(), error.what());
     }

@@ -11,6 +11,11 @@ namespace engine {
 /// and never stops the game.
 class Preferences final {
 public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// The values of a file's text. Throws `DataError` for text that is no object of strings.
+    static Values Parse(std::string_view text);
+
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -30,7 +35,7 @@ public:
 
 private:
     std::filesystem::path _file;
-    std::map<std::string, std::string, std::less<>> _values;
+    Values _values;
     bool _changed = false;
 };
 

@@ -16,15 +16,9 @@ std::filesystem::path CachePath() {
     return Platform::DataPath() / "remote_settings.json";
 }
 
-RemoteSettingsResponse Parse(Source origin, const std::string& text) {
-    Json body = Json::Parse(text);
-    if (!body.IsObject()) throw DataError("the document is no JSON object");
-    return {origin, std::move(body)};
-}
-
 RemoteSettingsResponse FromCache() {
     try {
-        if (const auto text = ReadFile(CachePath())) return Parse(Source::Cached, *text);
+        if (const auto text = ReadFile(CachePath())) return ParseRemoteSettings(Source::Cached, *text);
     } catch (const std::exception& error) {
         LogWarning("The copy of the remote settings is unusable: {}", error.what());
     }
@@ -34,7 +28,7 @@ RemoteSettingsResponse FromCache() {
 RemoteSettingsResponse FromAnswer(const HttpResponse& answer) {
     try {
         if (!answer.Succeeded()) throw std::runtime_error(answer.Error);
-        RemoteSettingsResponse response = Parse(Source::Remote, answer.Body);
+        RemoteSettingsResponse response = ParseRemoteSettings(Source::Remote, answer.Body);
         RunLogged([&] { WriteFileAtomically(CachePath(), answer.Body); });
         return response;
     } catch (const std::exception& error) {
@@ -50,6 +44,12 @@ Task<> Download(TaskScope, std::string url, Callback<const RemoteSettingsRespons
 }
 
 }  // namespace
+
+RemoteSettingsResponse ParseRemoteSettings(RemoteSettingsResponse::Source origin, std::string_view text) {
+    Json body = Json::Parse(text);
+    if (!body.IsObject()) throw DataError("the document is no JSON object");
+    return {origin, std::move(body)};
+}
 
 void HttpRemoteSettings::Fetch(Callback<const RemoteSettingsResponse&> completed) {
     const std::string& url = Platform::Settings().Get("remoteConfigUrl");

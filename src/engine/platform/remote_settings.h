@@ -13,6 +13,9 @@ struct RemoteSettingsResponse {
     Json Body;
 };
 
+/// The document of a fetched or stored text. Throws `DataError` for one that is no JSON object.
+RemoteSettingsResponse ParseRemoteSettings(RemoteSettingsResponse::Source origin, std::string_view text);
+
 /// A service that delivers one document of settings. It answers on the main thread, in a later frame.
 class IRemoteSettings {
 public:

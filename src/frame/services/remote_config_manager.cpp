@@ -31,10 +31,14 @@ void RemoteConfigManager::ApplyRemoteSettings(const engine::RemoteSettingsRespon
     events::GlobalEventManager::Publish(events::RemoteConfigLoadCompleteEvent{response});
 }
 
+GameConfigData RemoteConfigManager::ReadGameConfigData(const engine::Json& body) {
+    const engine::Json& settings = body.At("configs").At("settings");
+    return helpers::JsonHelper::Deserialize<managers::GameConfigData>(settings.Dump());
+}
+
 void RemoteConfigManager::ApplyRemoteConfigData(const engine::RemoteSettingsResponse& response) {
     try {
-        const engine::Json& settings = response.Body.At("configs").At("settings");
-        _gameConfigData = helpers::JsonHelper::Deserialize<managers::GameConfigData>(settings.Dump());
+        _gameConfigData = ReadGameConfigData(response.Body);
     } catch (const std::exception& error) {
         engine::LogError("The remote settings do not fit: {}", error.what());
     }

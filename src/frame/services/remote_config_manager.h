@@ -25,6 +25,9 @@ class RemoteConfigManager final : public engine::Object, public IManager {
 public:
     RemoteConfigManager();
 
+    /// What the game takes from a document of settings. Throws `engine::DataError` for one that does not fit.
+    static managers::GameConfigData ReadGameConfigData(const engine::Json& body);
+
     /// A document has arrived, fresh or cached, even if it made no sense.
     bool IsLoaded() const { return _isLoaded; }
     const managers::GameConfigData& GameConfigData() const { return _gameConfigData; }

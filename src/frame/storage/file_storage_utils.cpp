@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "frame/services/log.h"
@@ -23,8 +24,13 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
         units += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
     }
-    // A path is the standard library's one converter between the Unicode encodings.
-    return fs::path(units).string();
+    // A path is the standard library's one converter between the Unicode encodings. A lone surrogate makes it fail,
+    // which is damage to the file, not to the disk.
+    try {
+        return fs::path(units).string();
+    } catch (const std::system_error&) {
+        throw engine::DataError("The UTF-16 text holds a broken character");
+    }
 }
 
 }  // namespace
@@ -36,10 +42,14 @@ void FileStorageUtils::SaveTextFile(const Path& path, std::string_view data) {
 std::optional<std::string> FileStorageUtils::LoadTextFile(const Path& path) {
     auto text = engine::ReadFile(path);
     if (!text) return text;
-    if (text->starts_with(ByteOrderMark)) return text->substr(ByteOrderMark.size());
-    const bool bigEndian = text->starts_with("\xFE\xFF");
-    if (bigEndian || text->starts_with("\xFF\xFE")) return Utf16ToUtf8(std::string_view(*text).substr(2), bigEndian);
-    return text;
+    return DecodeText(std::move(*text));
+}
+
+std::string FileStorageUtils::DecodeText(std::string bytes) {
+    if (bytes.starts_with(ByteOrderMark)) return bytes.substr(ByteOrderMark.size());
+    const bool bigEndian = bytes.starts_with("\xFE\xFF");
+    if (bigEndian || bytes.starts_with("\xFF\xFE")) return Utf16ToUtf8(std::string_view(bytes).substr(2), bigEndian);
+    return bytes;
 }
 
 fs::path FileStorageUtils::PathAside(const Path& path) {

@@ -17,6 +17,9 @@ struct FileStorageUtils final {
     /// These two take a full path and are safe on any thread. The save writes a byte-order mark; the load honours one.
     static void SaveTextFile(const Path& path, std::string_view data);
     static std::optional<std::string> LoadTextFile(const Path& path);
+    /// The text of a file's bytes as the load gives it: without a UTF-8 byte-order mark, and UTF-16 made UTF-8.
+    /// Throws `engine::DataError` for broken UTF-16.
+    static std::string DecodeText(std::string bytes);
 
     /// A free name beside a full path, under which to keep a damaged file. Safe on any thread.
     static Path PathAside(const Path& path);
