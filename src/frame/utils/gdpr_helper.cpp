@@ -12,7 +12,9 @@ GDPRLocales GDPRHelper::GetLocalizedGDPR(Language currentLang) {
                       "Terms and conditions"};
     if (currentLang == Language::RU) {
         texts.Title = "Уведомление";
-        texts.Message = "Нажмите \"ОК\", чтобы принять Условия использования и Политику конфиденциальности";
+        texts.Message = "Нажмите «OK», чтобы принять Условия использования и Политику конфиденциальности";
+        texts.Privacy = "Политика конфиденциальности";
+        texts.Terms = "Условия использования";
     } else if (currentLang != Language::EN) {
         utils::Log::Error("Uknown language for gdpr: {}", engine::EnumName(currentLang));
     }

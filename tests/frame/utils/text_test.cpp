@@ -41,6 +41,8 @@ TEST_F(ConsentTexts, AnUnknownLanguageIsReportedAndGetsTheEnglishTexts) {
     using localization::Language;
     EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Title, "Уведомление");
     EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Ok, "OK");
+    EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Terms, "Условия использования");
+    EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Privacy, "Политика конфиденциальности");
     const auto english = GDPRHelper::GetLocalizedGDPR(Language::EN);
     const auto unknown = GDPRHelper::GetLocalizedGDPR(static_cast<Language>(7));
     EXPECT_EQ(TakeErrors("Uknown language for gdpr: 7"), 1);
