@@ -12,9 +12,7 @@ GDPRLocales GDPRHelper::GetLocalizedGDPR(Language currentLang) {
                       "Terms and conditions"};
     if (currentLang == Language::RU) {
         texts.Title = "Уведомление";
-        texts.Message = "Нажмите «OK», чтобы принять Условия использования и Политику конфиденциальности";
-        texts.Privacy = "Политика конфиденциальности";
-        texts.Terms = "Условия использования";
+        texts.Message = "Нажмите \"ОК\", чтобы принять Условия использования и Политику конфиденциальности";
     } else if (currentLang != Language::EN) {
         utils::Log::Error("Uknown language for gdpr: {}", engine::EnumName(currentLang));
     }

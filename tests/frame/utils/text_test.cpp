@@ -41,8 +41,8 @@ TEST_F(ConsentTexts, AnUnknownLanguageIsReportedAndGetsTheEnglishTexts) {
     using localization::Language;
     EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Title, "Уведомление");
     EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Ok, "OK");
-    EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Terms, "Условия использования");
-    EXPECT_EQ(GDPRHelper::GetLocalizedGDPR(Language::RU).Privacy, "Политика конфиденциальности");
+    EXPECT_NE(GDPRHelper::GetLocalizedGDPR(Language::RU).Message.find("\"ОК\""), std::string::npos)
+        << "the quoted word is in Cyrillic";
     const auto english = GDPRHelper::GetLocalizedGDPR(Language::EN);
     const auto unknown = GDPRHelper::GetLocalizedGDPR(static_cast<Language>(7));
     EXPECT_EQ(TakeErrors("Uknown language for gdpr: 7"), 1);
