@@ -91,6 +91,9 @@ CONTENT_RULE(ContentNamesKnownTexts) {
     content.ForComponents<ui::CurtainUI>([&](const auto& where, auto& curtain) { require(where, curtain.Hints()); });
     content.ForRecords<configs::ItemConfig>([&](const auto& where, auto& item) { require(where, {item.Name}); });
     content.ForRecords<configs::LevelTask>([&](const auto& where, auto& task) { require(where, {task.Name()}); });
+    // The map and the result screen make this key up from the id.
+    content.ForRecords<configs::LevelConfig>(
+        [&](const auto& where, auto& level) { require(where, {fmt::format("level{}.name", level.Id())}); });
     content.ForRecords<core::SkillData>(
         [&](const auto& where, auto& skill) { require(where, {skill.Name(), skill.Description()}); });
     content.ForRecords<configs::HeroConfig>([&](const auto& where, auto& hero) {
