@@ -39,7 +39,7 @@ int Report(support::Harness& game, engine::Json summary, bool succeeded) {
 int PlayLevel(const Arguments& arguments) {
     const auto hero = Named<configs::HeroId>("hero", arguments.Hero);
     support::BattleDriver game({.Seed = arguments.Seed});
-    const int upgrades = arguments.Fresh ? 0 : pilot::ExpectedUpgrades.at(arguments.Level);
+    const int upgrades = arguments.Fresh ? 0 : pilot::ExpectedUpgradesAt(arguments.Level);
     game.StartLevel({.LevelId = arguments.Level, .Hero = hero, .Scenario = std::nullopt, .Upgrades = upgrades});
 
     const pilot::LevelResult played = pilot::LevelPilot(game, arguments.Piloting).Play();
