@@ -136,6 +136,14 @@ void Body::BeginStep(float seconds) {
     }
 }
 
+bool Body::MayPassThrough(float seconds) const {
+    if (!_solid || _type == BodyType::Static) return false;
+    const float travel = Length(_velocity) * seconds;
+    return std::ranges::any_of(_colliders, [travel](const Collider* collider) {
+        return collider->_fixture && travel >= collider->_shape.InnerRadius();
+    });
+}
+
 void Body::EndStep() {
     if (_solid) {
         _stepped.Position = {_solid->GetPosition().x, _solid->GetPosition().y};

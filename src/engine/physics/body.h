@@ -64,6 +64,8 @@ private:
     /// Takes over what the game has written to the transform.
     void Refresh();
     void BeginStep(float seconds);
+    /// Whether the coming step is long enough to carry one of its solid shapes through a thin wall.
+    bool MayPassThrough(float seconds) const;
     void EndStep();
     void ShowBetweenSteps(float fraction);
     void Show(Stance stance);

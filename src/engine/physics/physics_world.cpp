@@ -15,6 +15,8 @@ namespace {
 // Half of what stacks of boxes would need. A crowd of circles may give a little, and these rounds are most of its cost.
 constexpr int VelocityIterations = 4;
 constexpr int PositionIterations = 2;
+/// How deep a body may sink into one that does not give way, as with Box2D's own search for impacts.
+constexpr float MostSinking = 3 * b2_linearSlop;
 
 /// Which layers' colliders meet. A pair needs naming from one side only.
 struct LayerMatrix {
@@ -133,13 +135,43 @@ void PhysicsWorld::Step() {
     CatchUp();
     const float seconds = Clock::FixedDelta();
     for (Body* body : _bodies) body->BeginStep(seconds);
+    // Box2D's search for the moment of each impact walks all contacts again for every impact, which grows with the
+    // square of a crowd. It is needed only where a body could pass through a wall; elsewhere one pass does its work.
+    const bool mayPassThrough = std::ranges::any_of(_bodies, [seconds](const Body* body) {
+        return body->MayPassThrough(seconds);
+    });
+    Solver().SetContinuousPhysics(mayPassThrough);
     Solver().Step(seconds, VelocityIterations, PositionIterations);
+    if (!mayPassThrough) KeepOutOfSolids();
     WritePoses(Writing::SteppedPoses, [](Body& body) { body.EndStep(); });
     CatchUp();
 
     FindContacts();
     FindOverlaps();
     _touches.Deliver();
+}
+
+// A crowd pushing a body into a wall or a kinematic body must not press it in deeper than Box2D's search would.
+void PhysicsWorld::KeepOutOfSolids() const {
+    for (b2Contact* contact = Solver().GetContactList(); contact; contact = contact->GetNext()) {
+        b2Fixture &a = *contact->GetFixtureA(), &b = *contact->GetFixtureB();
+        const bool aGives = a.GetBody()->GetType() == b2_dynamicBody, bGives = b.GetBody()->GetType() == b2_dynamicBody;
+        if (aGives == bGives || !contact->IsTouching() || !contact->IsEnabled()) continue;
+
+        const b2Transform &poseA = a.GetBody()->GetTransform(), &poseB = b.GetBody()->GetTransform();
+        b2Manifold manifold;
+        contact->Evaluate(&manifold, poseA, poseB);
+        b2WorldManifold world;
+        world.Initialize(&manifold, poseA, a.GetShape()->m_radius, poseB, b.GetShape()->m_radius);
+        float deepest = 0.f;
+        for (int point = 0; point < manifold.pointCount; ++point) deepest = std::min(deepest, world.separations[point]);
+        const float excess = -deepest - MostSinking;
+        if (excess <= 0.f) continue;
+
+        // The normal points from A to B.
+        b2Body& sinking = *(aGives ? a : b).GetBody();
+        sinking.SetTransform(sinking.GetPosition() + (aGives ? -excess : excess) * world.normal, sinking.GetAngle());
+    }
 }
 
 void PhysicsWorld::FindContacts() {

@@ -68,6 +68,7 @@ private:
     template <class Write>
     void WritePoses(Writing writing, Write write);
     void Step();
+    void KeepOutOfSolids() const;
     void FindContacts();
     void FindOverlaps();
     void FindOverlaps(const ShapeIndex& some, const ShapeIndex& others);

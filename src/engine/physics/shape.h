@@ -37,6 +37,8 @@ struct Shape {
     static Shape Box(Pose center, Vector2 size) { return {center, glm::abs(size) / 2.f, 0.f}; }
 
     bool IsCircle() const { return HalfSize.x == 0.f && HalfSize.y == 0.f; }
+    /// The radius of the largest circle inside.
+    float InnerRadius() const { return IsCircle() ? Radius : std::min(HalfSize.x, HalfSize.y); }
     /// Half the size of the upright box around the shape.
     Vector2 Extents() const {
         const float c = std::abs(Center.Right.x), s = std::abs(Center.Right.y);

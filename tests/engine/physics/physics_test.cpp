@@ -134,7 +134,16 @@ TEST_F(PhysicsTest, AHeavyCrowdDoesNotPressALightBodyThroughAWall) {
         };
     }
     Step(300);
-    EXPECT_LT(hero->Node().Position().x, 0.5f);
+    // Touching is at 0; the crowd may sink it into the wall by a hair, never by a visible part of itself.
+    EXPECT_LT(hero->Node().Position().x, 0.02f);
+}
+
+TEST_F(PhysicsTest, AFastBodyStopsAtAThinWall) {
+    Put("Wall", R"("BoxCollider": {"_size": [0.1, 99]})", {3, 0});
+    const Ref<Body> ball = Put("Ball", Ball, {0, 0})->Get<Body>();
+    ball->SetVelocity({90, 0});  // nearly three times its own width a step
+    Step(10);
+    EXPECT_LT(ball->SteppedPosition().x, 2.5f);
 }
 
 TEST_F(PhysicsTest, OnlyLayersThatMeetTouch) {
