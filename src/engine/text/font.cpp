@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,13 @@ const Glyph& Font::GlyphOf(char32_t code) {
     const unsigned index = FT_Get_Char_Index(_face->Handle, code);
     const auto known = _glyphs.find(index);
     return known != _glyphs.end() ? known->second : _glyphs[index] = Render(index);
+}
+
+void Font::Prepare(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t code = ReadUtf8(text, offset);
+        if (code >= U' ') GlyphOf(code);
+    }
 }
 
 bool Font::Has(char32_t code) const {

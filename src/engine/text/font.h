@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/math.h"
@@ -31,6 +32,8 @@ public:
 
     /// A character that the font lacks gives its "missing" box.
     const Glyph& GlyphOf(char32_t code);
+    /// Renders the glyphs of a text now, for a screen whose first frame should not wait for them.
+    void Prepare(std::string_view text);
     bool Has(char32_t code) const;
     float Kerning(char32_t left, char32_t right) const;
     float Ascent() const;

@@ -12,6 +12,7 @@
 #include "frame/configs/configs.h"
 #include "frame/engine/asset_helper.h"
 #include "frame/game_session.h"
+#include "ui/localization/localization_manager.h"
 
 namespace fsm {
 
@@ -61,6 +62,7 @@ Task<> CoreState::OnEnter(Ref<GameStateBase> from) {
     co_await _core->Initialize();
     co_await ReleaseUnusedAssets();
     RehearseShaders();
+    localization::LocalizationManager::Instance().PrepareGlyphs();
     co_await OpenCurtain();
     _core->Start();
 }

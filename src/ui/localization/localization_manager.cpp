@@ -1,6 +1,7 @@
 #include "ui/localization/localization_manager.h"
 
 #include "engine/core/services.h"
+#include "engine/text/font.h"
 #include "frame/events/common_events.h"
 #include "frame/events/global_event_manager.h"
 #include "frame/services/log.h"
@@ -45,6 +46,15 @@ std::string LocalizationManager::GetText(std::string_view key) const {
     }
     engine::LogWarning("Localization not found for: {}", key);
     return name;
+}
+
+void LocalizationManager::PrepareGlyphs() const {
+    for (const auto& provider : _providers) {
+        for (const auto& [key, text] : provider->Texts()) {
+            for (const engine::FontWeight weight : {engine::FontWeight::Regular, engine::FontWeight::Bold})
+                engine::Font::Get(weight).Prepare(text);
+        }
+    }
 }
 
 void LocalizationManager::OnEvent(const events::LanguageChangedEvent& event) {

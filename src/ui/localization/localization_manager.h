@@ -25,6 +25,8 @@ public:
 
     /// An unknown key is logged and stands in for its text.
     std::string GetText(std::string_view key) const;
+    /// Renders the letters of every text in both weights, so that no window's first frame waits for them.
+    void PrepareGlyphs() const;
 
     void OnEvent(const events::LanguageChangedEvent& event);
 

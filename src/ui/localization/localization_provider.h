@@ -15,6 +15,7 @@ public:
     Task<> SetLanguage(Language language);
     /// Null for an unknown key.
     const std::string* GetText(const std::string& key) const;
+    const std::unordered_map<std::string, std::string>& Texts() const { return _data; }
 
 protected:
     static constexpr std::string_view KEY_PREFIX_LOCALIZATIONS = "Localizations";
