@@ -137,9 +137,8 @@ void PhysicsWorld::Step() {
     for (Body* body : _bodies) body->BeginStep(seconds);
     // Box2D's search for the moment of each impact walks all contacts again for every impact, which grows with the
     // square of a crowd. It is needed only where a body could pass through a wall; elsewhere one pass does its work.
-    const bool mayPassThrough = std::ranges::any_of(_bodies, [seconds](const Body* body) {
-        return body->MayPassThrough(seconds);
-    });
+    const bool mayPassThrough =
+        std::ranges::any_of(_bodies, [seconds](const Body* body) { return body->MayPassThrough(seconds); });
     Solver().SetContinuousPhysics(mayPassThrough);
     Solver().Step(seconds, VelocityIterations, PositionIterations);
     if (!mayPassThrough) KeepOutOfSolids();
