@@ -20,6 +20,12 @@ constexpr int MaxMovesPerFrame = 10;
 constexpr float DirectionDistance = 8.f;
 constexpr float Clearance = 2.f;
 
+/// Shared by all enemies, so that a crowd out of sight comes back a few at a time.
+helpers::FrameLocker& MoveBudget() {
+    static helpers::FrameLocker budget(MaxMovesPerFrame);
+    return budget;
+}
+
 }  // namespace
 
 void EnemyReuseByVisible::OnCreated() {
@@ -43,12 +49,15 @@ bool EnemyReuseByVisible::IsVisible() const {
 
 void EnemyReuseByVisible::OnLateUpdate() {
     if (!Teleports() || Clock::Now() < _nextTime || _root->IsDead()) return;
-    if (!_root->Target().IsTargetIsPlayer(_root->Position()) || IsVisible() || Reposition()) ResetTime();
+    const bool chasesPlayer = _root->Target().IsTargetIsPlayer(_root->Position());
+    // Once this frame's moves are spent the enemy waits for the next one. Asking whether it is seen would cost a walk
+    // over its whole rig, which in a large crowd out of sight is repeated for every one still waiting.
+    if (chasesPlayer && !MoveBudget().CanActivate()) return;
+    if (!chasesPlayer || IsVisible() || Reposition()) ResetTime();
 }
 
 bool EnemyReuseByVisible::Reposition() {
-    static helpers::FrameLocker frameLocker(MaxMovesPerFrame);
-    if (!Teleports() || !frameLocker.Activate()) return false;
+    if (!Teleports() || !MoveBudget().Activate()) return false;
 
     const Vector3 point = ChoosePoint();
     if (!LevelMap::CheckForSpawnPossibility(engine::ToVector2(point), Clearance, _layerMask)) return false;
