@@ -125,7 +125,9 @@ bool SelectSkillUI::TryChangeSkills(const Price& price) {
 Task<> SelectSkillUI::ChangeSkillsWithAnimation() {
     const Guard blocker = ui::InternalInputBlockerManager::Block();
     co_await TurnSlots(0.f);
-    for (const auto& slot : std::exchange(_createdSlotsToSelect, {})) slot->Destroy();
+    for (const auto& slot : std::exchange(_createdSlotsToSelect, {})) {
+        if (slot) slot->Destroy();
+    }
 
     InitializeSkillsToSelect();
     InitChangeBtn();
@@ -135,7 +137,9 @@ Task<> SelectSkillUI::ChangeSkillsWithAnimation() {
 
 Task<> SelectSkillUI::TurnSlots(float width) {
     const CancellationToken levelStop = Core::Cts();
+    // A second draw that overlaps this one replaces the slots while they turn.
     for (const auto& slot : std::vector(_createdSlotsToSelect)) {
+        if (!slot) continue;
         co_await engine::TweenScale(slot, engine::Axis::X, width, 0.1f).Unscaled().KilledBy(levelStop);
     }
 }
