@@ -81,18 +81,29 @@ TEST_F(FlatMapTest, APinchZoomsOnlyWhileItLasts) {
 }
 
 TEST_F(FlatMapTest, SceneLogicPansPlacesAndZoomsWithinTheLimits) {
-    Start();
+    Start(R"("PanInertiaSpeed": 0.25)");
     int arrivals = 0;
     const Callback<> count = engine::Unowned([&] { ++arrivals; });
     _control->PanTo(-8.f, 5.f, count);
     Drag({350, 500}, {150, 500});
-    EXPECT_TRUE(RunUntil([&] { return arrivals == 1; }, 5));
+    EXPECT_EQ(arrivals, 1) << "a fling takes over the pan and ends it at once";
+    Advance(3);
+    EXPECT_LE(engine::Length(At() - Vector2(-8.f + 5.f, 5.f)), 0.5f) << "it glides on from where the pan was going";
+    EXPECT_EQ(arrivals, 1);
+    Press({250, 500});
+    _control->PanTo(8.f, -5.f, count);
+    MoveTo({350, 500});
+    Release({350, 500});
+    EXPECT_EQ(arrivals, 2) << "so does one from a finger that was down before the pan";
+
+    _control->PanTo(-8.f, 5.f, count);
+    EXPECT_TRUE(RunUntil([&] { return arrivals == 3; }, 5));
     EXPECT_LE(engine::Length(At() - Vector2(-8.f, 5.f)), 0.4f);
     _control->PanTo(0.f, 0.f, count);
     _control->SetPosition({99.f, -99.f, 0.f});
     Advance(1);
     EXPECT_EQ(At(), Vector2(15.f, -10.f));
-    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(arrivals, 4);
 
     _control->ZoomMinMax(-1.f, 50.f);
     Advance(3);

@@ -1,4 +1,7 @@
 #include "engine/assets/assets.h"
+#include "engine/assets/load_asset.h"
+#include "engine/canvas/image.h"
+#include "engine/render/sprite.h"
 #include "lobby/meta_fixture.h"
 #include "progress/commands/hero_commands.h"
 
@@ -10,6 +13,9 @@ using configs::ItemId;
 using helpers::HeroesHelper;
 
 struct HeroesScreen : MetaTest {
+    static std::shared_ptr<const engine::Sprite> IconAt(std::string_view path) {
+        return Require(path).Get<engine::Image>()->Sprite();
+    }
     static constexpr std::string_view Action = "HeroesUI/Action";
     static pp::IHeroState& Rifleman() { return *Progress().HeroesState().GetHeroState(HeroId::Rifleman); }
     static void LevelUpToTheEndOfTheGrade() {
@@ -79,6 +85,14 @@ TEST_F(HeroesScreen, AnAffordableHeroIsShownFirstUnlockedAndSelected) {
     EXPECT_FALSE(Find("SlotMelee/Lock"));
     TapWhenReady("HeroesUI/Select");
     Expect("the map", [] { return static_cast<bool>(Find("LevelMapUI")); });
+    constexpr std::string_view HeroIcon = "LevelMapUI/Footer/Hero/Icon";
+    const auto meleeIcon = engine::LoadAsset<const engine::Sprite>(
+        HeroesHelper::GetHeroConfig(HeroId::Melee).StartLevelIconReference().Key);
+    Expect("the new hero on the map", [&] { return Find(HeroIcon) && IconAt(HeroIcon) == meleeIcon; });
+    Tap(HeroIcon);
+    Advance(1);
+    EXPECT_TRUE(Find("LevelMapUI")) << "the hero's icon only shows who goes into the level";
+    EXPECT_FALSE(Find("HeroesUI"));
 
     Reboot();
     EXPECT_EQ(Progress().HeroesState().CurrentHeroId(), HeroId::Melee);

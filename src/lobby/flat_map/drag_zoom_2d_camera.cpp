@@ -158,10 +158,11 @@ void DragZoom2DCamera::OnPointerDown(const PointerEvent& event) {
     _prevPosition = ScreenToWorldPoint(GripPoint(event.Position));
 }
 
+// A pan to a point leaves the map where it is but still hears how fast the finger goes, so that a fling can take over.
 void DragZoom2DCamera::OnDrag(const PointerEvent& event) {
-    if (_pan == Pan::ToPoint || !_inputEnabled || std::ranges::find(_fingers, event.PointerId) == _fingers.end())
-        return;
+    if (!_inputEnabled) return;
     _dragVelocity = engine::Lerp(_dragVelocity, event.Delta, 0.5f);
+    if (_pan == Pan::ToPoint || std::ranges::find(_fingers, event.PointerId) == _fingers.end()) return;
     if (!IsCanDragOver(event.Dragged)) return OnPointerUp(event);
     _pan = Pan::None;
     _isDragging = true;
@@ -170,14 +171,16 @@ void DragZoom2DCamera::OnDrag(const PointerEvent& event) {
 }
 
 void DragZoom2DCamera::OnPointerUp(const PointerEvent& event) {
-    if (std::erase(_fingers, event.PointerId) == 0) return;
+    // A finger that a pan to a point kept off may still fling.
+    if (std::erase(_fingers, event.PointerId) == 0 && _pan != Pan::ToPoint) return;
     if (!_fingers.empty()) {
         _prevPosition = ScreenToWorldPoint(GripPoint(event.Position));
         return;
     }
     Reset();
-    if (_dragVelocity == Vector2(0.f) || _pan != Pan::None) return;
-    _panToPos = Vector2(_worldPos) - _dragVelocity * PanInertiaSpeed;
+    if (_dragVelocity == Vector2(0.f) || _lockOnTarget) return;
+    const Vector2 glide = Vector2(_worldPos) - _dragVelocity * PanInertiaSpeed;
+    PanTo(glide.x, glide.y, nullptr);
     _pan = Pan::Inertia;
 }
 

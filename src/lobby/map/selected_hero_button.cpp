@@ -6,7 +6,6 @@
 #include "frame/events/global_event_manager.h"
 #include "frame/utils/ui_utils.h"
 #include "progress/heroes_helper.h"
-#include "ui/widgets/universal_button.h"
 
 namespace lobby {
 
@@ -16,7 +15,6 @@ ENGINE_REGISTER(SelectedHeroButton)
 
 void SelectedHeroButton::Initialize() {
     GlobalEventManager::Subscribe<events::HeroSelectedEvent>(*this);
-    _btn->SetCallback([] { GlobalEventManager::Publish(events::SelectedHeroClickedEvent{}); });
     UpdateIcon().Forget();
 }
 

@@ -8,13 +8,10 @@ class Image;
 namespace events {
 struct HeroSelectedEvent;
 }
-namespace ui {
-class UniversalButton;
-}
 
 namespace lobby {
 
-/// The portrait of the hero who will go into the level. It leads to the heroes' tab.
+/// The portrait of the hero who will go into the level. It only shows the hero: heroes are chosen on their own tab.
 class SelectedHeroButton final : public Component {
 public:
     void Initialize();
@@ -24,8 +21,7 @@ private:
     Task<> UpdateIcon();
 
     Ref<engine::Image> _icon;
-    Ref<ui::UniversalButton> _btn;
-    ENGINE_FIELDS(SelectedHeroButton, Component, _icon, _btn)
+    ENGINE_FIELDS(SelectedHeroButton, Component, _icon)
 };
 
 }  // namespace lobby
