@@ -109,8 +109,9 @@ TEST_F(DocumentTest, MigrationFollowsTheStoredVersion) {
         EXPECT_EQ(Progress().LevelsState.GetLevelState(-1) != nullptr, from.AddsLevel);
         EXPECT_EQ(Progress().InitialClientVersion, stored);
         EXPECT_EQ(Progress().CurrentClientVersion, from.Migrates ? utils::Version(1, 2, 3) : stored);
-        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentGrade(), from.Migrates ? 1 : 5);
-        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentLevelInGrade(), from.Migrates ? 1 : 9);
+        // A grade that the configs do not have is fitted at every start, whichever client wrote it.
+        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentGrade(), 1);
+        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentLevelInGrade(), 1);
     }
     EXPECT_EQ(MigrateCommand({1, 0}, {1, 2, 3}).ToString(),
               "CommandName: CommandProcessor.Commands.MigrateCommand , OldVersion: 1.0, NewVersion 1.2.3");
