@@ -93,6 +93,16 @@ TEST_F(DocumentTest, AnIncompleteOneBecomesPlayableWithoutGrants) {
     }
 }
 
+TEST_F(DocumentTest, AnUnknownStoredLanguageIsNamedAndBecomesEnglish) {
+    std::vector<std::string> warnings;
+    const engine::LogRedirection log([&](engine::Severity severity, std::string_view line) {
+        if (severity == engine::Severity::Warning) warnings.emplace_back(line);
+    });
+    Relaunch(R"({"Language": 7})");
+    EXPECT_EQ(Progress().Language, localization::Language::EN);
+    EXPECT_THAT(warnings, testing::Contains("Unknown stored language 7, loading EN"));
+}
+
 TEST_F(DocumentTest, MigrationFollowsTheStoredVersion) {
     struct Case {
         int Major, Minor;
