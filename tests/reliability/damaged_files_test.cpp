@@ -146,6 +146,19 @@ TEST_F(DamagedFiles, ASenselessSaveIsCopiedAsideAndRepairedOnce) {
     EXPECT_EQ(progress.IdleState().AssignedHeroes(), std::vector{HeroId::Sniper});
 }
 
+TEST_F(DamagedFiles, AnEmptySaveIsANewPlayerAndNoDamage) {
+    // Blanks hold no progress either, so they count as empty.
+    for (const std::string_view empty : {"", "\xEF\xBB\xBF", "\xFF\xFE", " \r\n\t", "\xEF\xBB\xBF\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(empty)));
+        Write(Save, empty);
+        Reboot();
+        EXPECT_EQ(GameSession::PlayerProgress().LevelsState().GetCurrentLevel(), 0);
+        Shutdown();
+        EXPECT_THAT(Errors(), testing::IsEmpty());
+        EXPECT_FALSE(exists(DataFolder() / "PlayerProgress.broken-1"));
+    }
+}
+
 TEST_F(DamagedFiles, NoSenselessValueInTheSaveStopsTheGameOrLogsAnError) {
     const std::string sound = Read(Save);
     for (int round = 0; round < Repeats(1); ++round) {
