@@ -3,7 +3,9 @@
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "frame/fsm/lobby_state.h"
 #include "frame/storage/json_helper.h"
 #include "idle/idle_commands.h"
 #include "progress/player_progress.h"
@@ -157,6 +159,22 @@ TEST_F(DamagedFiles, AnEmptySaveIsANewPlayerAndNoDamage) {
         EXPECT_THAT(Errors(), testing::IsEmpty());
         EXPECT_FALSE(exists(DataFolder() / "PlayerProgress.broken-1"));
     }
+}
+
+TEST_F(DamagedFiles, APreferenceThatIsNoValueIsTheOnlyOneLost) {
+    // The store keeps texts, and takes a number, as a hand-edited file may hold, by its digits.
+    Write("preferences.json", R"({"gdpr_accepted": 1, "text": "yes", "list": ["no"], "nothing": null})");
+    Restart();
+    EXPECT_EQ(TakeErrors("Cannot read the preference \"list\""), 1);
+    EXPECT_EQ(TakeErrors("Cannot read the preference \"nothing\""), 1);
+    const engine::Preferences& preferences = engine::Platform::Preferences();
+    EXPECT_EQ(preferences.GetInt("gdpr_accepted"), 1);
+    EXPECT_EQ(preferences.GetText("text"), "yes");
+    EXPECT_FALSE(preferences.Has("list"));
+
+    Launch();
+    Expect("the lobby or the consent", [] { return IsIn<fsm::LobbyState>() || Find("GDPRUI"); });
+    EXPECT_FALSE(Find("GDPRUI"));
 }
 
 TEST_F(DamagedFiles, NoSenselessValueInTheSaveStopsTheGameOrLogsAnError) {
