@@ -93,6 +93,16 @@ TEST_F(DocumentTest, AnIncompleteOneBecomesPlayableWithoutGrants) {
     }
 }
 
+TEST_F(DocumentTest, AnUnknownStoredLanguageIsNamedAndBecomesEnglish) {
+    std::vector<std::string> warnings;
+    const engine::LogRedirection log([&](engine::Severity severity, std::string_view line) {
+        if (severity == engine::Severity::Warning) warnings.emplace_back(line);
+    });
+    Relaunch(R"({"Language": 7})");
+    EXPECT_EQ(Progress().Language, localization::Language::EN);
+    EXPECT_THAT(warnings, testing::Contains("Unknown stored language 7, loading EN"));
+}
+
 TEST_F(DocumentTest, MigrationFollowsTheStoredVersion) {
     struct Case {
         int Major, Minor;
@@ -109,8 +119,9 @@ TEST_F(DocumentTest, MigrationFollowsTheStoredVersion) {
         EXPECT_EQ(Progress().LevelsState.GetLevelState(-1) != nullptr, from.AddsLevel);
         EXPECT_EQ(Progress().InitialClientVersion, stored);
         EXPECT_EQ(Progress().CurrentClientVersion, from.Migrates ? utils::Version(1, 2, 3) : stored);
-        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentGrade(), from.Migrates ? 1 : 5);
-        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentLevelInGrade(), from.Migrates ? 1 : 9);
+        // A grade that the configs do not have is fitted at every start, whichever client wrote it.
+        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentGrade(), 1);
+        EXPECT_EQ(Progress().HeroesState.GetCurrentHeroState()->GetCurrentLevelInGrade(), 1);
     }
     EXPECT_EQ(MigrateCommand({1, 0}, {1, 2, 3}).ToString(),
               "CommandName: CommandProcessor.Commands.MigrateCommand , OldVersion: 1.0, NewVersion 1.2.3");

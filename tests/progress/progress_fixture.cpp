@@ -2,6 +2,7 @@
 
 #include "engine/assets/load_asset.h"
 #include "engine/core/build_info.h"
+#include "engine/platform/files.h"
 #include "frame/configs/all_heroes_config.h"
 #include "frame/configs/all_levels_config.h"
 #include "frame/configs/bank_config.h"
@@ -9,8 +10,8 @@
 #include "frame/configs/idle_config.h"
 #include "frame/configs/items_config.h"
 #include "frame/configs/main_config.h"
+#include "frame/fsm/loaders/player_progress_apply_loader.h"
 #include "frame/storage/json_helper.h"
-#include "progress/commands/startup_commands.h"
 #include "progress/daily_bonus/daily_bonus_config.h"
 #include "progress/gacha/gachas_config.h"
 #include "progress/quests/quests_config.h"
@@ -40,13 +41,15 @@ void ProgressFixture::Begin(const std::string& document) {
                                        Load<AllHeroesConfig>(), Load<BankConfig>(), nullptr, Load<DailyBonusConfig>(),
                                        Load<GachasConfig>(), Load<QuestsConfig>(), Load<IdleConfig>()});
 
-    _progress = std::make_shared<pp::PlayerProgress>(
-        document.empty() ? pp::PlayerProgress("abc") : helpers::JsonHelper::Deserialize<pp::PlayerProgress>(document));
-    GameSession::OnPlayerProgressLoaded(_progress);
-    if (document.empty()) InitialCommand().Execute();
-    MigrateCommand(_progress->CurrentClientVersion, Constants::ClientVersion).TryExecute();
-    PlayerProgressValidatorCommand().Execute();
-    NewSessionCommand().Execute();
+    // As the game starts, with a fixed id for a new player. The file holds the document, which a repair copies aside.
+    std::shared_ptr<pp::PlayerProgress> stored;
+    if (!document.empty()) {
+        engine::WriteFileAtomically(Constants::GetPlayerProgressPath(), document);
+        stored = std::make_shared<pp::PlayerProgress>(helpers::JsonHelper::Deserialize<pp::PlayerProgress>(document));
+    }
+    fsm::StartProgress(stored, "abc");
+    // The session's document is the one that the commands change.
+    _progress = &static_cast<pp::PlayerProgress&>(GameSession::PlayerProgress());
     TakeEvents();
 }
 

@@ -47,7 +47,7 @@ protected:
 private:
     void Begin(const std::string& document = {});
 
-    std::shared_ptr<pp::PlayerProgress> _progress;
+    pp::PlayerProgress* _progress = nullptr;
     std::vector<std::string> _heard;
     std::vector<Guard> _listeners;
 };

@@ -3,7 +3,9 @@
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "frame/fsm/lobby_state.h"
 #include "frame/storage/json_helper.h"
 #include "idle/idle_commands.h"
 #include "progress/player_progress.h"
@@ -144,6 +146,35 @@ TEST_F(DamagedFiles, ASenselessSaveIsCopiedAsideAndRepairedOnce) {
     EXPECT_EQ(progress.HeroesState().CurrentHeroId(), HeroId::Rifleman);
     EXPECT_EQ(progress.HeroesState().UnlockedCount(), 2);
     EXPECT_EQ(progress.IdleState().AssignedHeroes(), std::vector{HeroId::Sniper});
+}
+
+TEST_F(DamagedFiles, AnEmptySaveIsANewPlayerAndNoDamage) {
+    // Blanks hold no progress either, so they count as empty.
+    for (const std::string_view empty : {"", "\xEF\xBB\xBF", "\xFF\xFE", " \r\n\t", "\xEF\xBB\xBF\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(empty)));
+        Write(Save, empty);
+        Reboot();
+        EXPECT_EQ(GameSession::PlayerProgress().LevelsState().GetCurrentLevel(), 0);
+        Shutdown();
+        EXPECT_THAT(Errors(), testing::IsEmpty());
+        EXPECT_FALSE(exists(DataFolder() / "PlayerProgress.broken-1"));
+    }
+}
+
+TEST_F(DamagedFiles, APreferenceThatIsNoValueIsTheOnlyOneLost) {
+    // The store keeps texts, and takes a number, as a hand-edited file may hold, by its digits.
+    Write("preferences.json", R"({"gdpr_accepted": 1, "text": "yes", "list": ["no"], "nothing": null})");
+    Restart();
+    EXPECT_EQ(TakeErrors("Cannot read the preference \"list\""), 1);
+    EXPECT_EQ(TakeErrors("Cannot read the preference \"nothing\""), 1);
+    const engine::Preferences& preferences = engine::Platform::Preferences();
+    EXPECT_EQ(preferences.GetInt("gdpr_accepted"), 1);
+    EXPECT_EQ(preferences.GetText("text"), "yes");
+    EXPECT_FALSE(preferences.Has("list"));
+
+    Launch();
+    Expect("the lobby or the consent", [] { return IsIn<fsm::LobbyState>() || Find("GDPRUI"); });
+    EXPECT_FALSE(Find("GDPRUI"));
 }
 
 TEST_F(DamagedFiles, NoSenselessValueInTheSaveStopsTheGameOrLogsAnError) {

@@ -12,7 +12,15 @@ namespace engine {
 Preferences::Values Preferences::Parse(std::string_view text) {
     const Json stored = Json::Parse(text);
     Values values;
-    for (const auto& [key, value] : stored.AsObject()) values[key] = value.AsString();
+    for (const auto& [key, value] : stored.AsObject()) {
+        if (value.IsString()) {
+            values[key] = value.AsString();
+        } else if (value.IsNumber()) {
+            values[key] = value.Dump();
+        } else {
+            LogError("Cannot read the preference \"{}\": {} is no text", key, value.Dump());
+        }
+    }
     return values;
 }
 

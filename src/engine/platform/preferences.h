@@ -13,7 +13,8 @@ class Preferences final {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    /// The values of a file's text. Throws `DataError` for text that is no object of strings.
+    /// The values of a file's text. A number is kept as its digits; any other entry that is no text is logged and
+    /// left out. Throws `DataError` for text that is no object.
     static Values Parse(std::string_view text);
 
     explicit Preferences(std::filesystem::path file);

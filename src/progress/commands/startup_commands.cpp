@@ -1,6 +1,7 @@
 #include "progress/commands/startup_commands.h"
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/register.h"
 #include "frame/configs/all_heroes_config.h"
 #include "frame/configs/all_levels_config.h"
@@ -84,8 +85,12 @@ void RepairProgressCommand::ExecuteInternal() const {
     pp::FitToStoredRanges(document);
     progress = pp::PlayerProgress::FromJson(document);
 
-    if (!engine::ParseEnum<localization::Language>(engine::EnumName(progress.Language)))
-        progress.Language = helpers::LanguageUtils::GetSystemLanguage();
+    if (!engine::ParseEnum<localization::Language>(engine::EnumName(progress.Language))) {
+        const localization::Language stored =
+            std::exchange(progress.Language, helpers::LanguageUtils::GetSystemLanguage());
+        engine::LogWarning("Unknown stored language {}, loading {}", static_cast<int>(stored),
+                           engine::EnumName(progress.Language));
+    }
     EnsureLevelAndHero(progress);
     EnsureCurrentHeroIsOwned(progress.HeroesState);
     FitHeroesToConfigs(progress);

@@ -32,20 +32,24 @@ void Repair(const pp::PlayerProgress& progress) {
 
 }  // namespace
 
-Task<> PlayerProgressApplyLoader::LoadInternal() {
+void StartProgress(std::shared_ptr<pp::PlayerProgress> stored, const std::string& newUserId) {
     using namespace command_processor;
-    if (const auto& stored = _ppRead->GetPlayerProgress()) {
+    if (stored) {
         GameSession::OnPlayerProgressLoaded(stored);
         Repair(*stored);
     } else {
-        GameSession::OnPlayerProgressLoaded(std::make_shared<pp::PlayerProgress>(helpers::DeviceHelper::GetDeviceId()));
+        GameSession::OnPlayerProgressLoaded(std::make_shared<pp::PlayerProgress>(newUserId));
         InitialCommand().Execute();
     }
     const pp::IPlayerProgress& progress = GameSession::PlayerProgress();
     MigrateCommand(progress.CurrentClientVersion(), configs::Constants::ClientVersion).TryExecute();
     PlayerProgressValidatorCommand().Execute();
     NewSessionCommand().Execute();
+}
 
+Task<> PlayerProgressApplyLoader::LoadInternal() {
+    StartProgress(_ppRead->GetPlayerProgress(), helpers::DeviceHelper::GetDeviceId());
+    const pp::IPlayerProgress& progress = GameSession::PlayerProgress();
     GameSession::GetManager<managers::AnalyticsManager>().SetUserProperty("user_id", progress.UserId(),
                                                                           analytics::AnalyticsApiTypes::Tovix);
     GameSession::InitializeManagersWithPPDependency();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "frame/fsm/loaders/game_loader_base.h"
 #include "frame/fsm/loaders/player_progress_read_loader.h"
 
@@ -15,5 +18,10 @@ private:
 
     Ref<PlayerProgressReadLoader> _ppRead;
 };
+
+/// What every start does to the progress before anyone reads it. The session takes the stored document, repaired,
+/// or when none was read a new one for `newUserId` with the starting state; either is then migrated to this client,
+/// completed and stamped with this session.
+void StartProgress(std::shared_ptr<pp::PlayerProgress> stored, const std::string& newUserId);
 
 }  // namespace fsm

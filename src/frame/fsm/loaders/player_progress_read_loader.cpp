@@ -10,10 +10,15 @@ namespace fsm {
 
 namespace {
 
+/// A file of nothing but blanks holds no progress, as good as none.
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 std::shared_ptr<pp::PlayerProgress> Read(const std::filesystem::path& path) {
     try {
         const auto text = utils::FileStorageUtils::LoadTextFile(path);
-        if (!text) return nullptr;
+        if (!text || IsBlank(*text)) return nullptr;
         return std::make_shared<pp::PlayerProgress>(helpers::JsonHelper::Deserialize<pp::PlayerProgress>(*text));
     } catch (const std::system_error& error) {
         utils::Log::Error("Can't read PlayerProgress: {}", error.what());

@@ -8,8 +8,8 @@ class PlayerProgress;
 
 namespace fsm {
 
-/// Reads the stored progress on a worker thread. A file that cannot be used is moved aside before a new player takes
-/// its place; if even that fails, loading fails rather than lose it.
+/// Reads the stored progress on a worker thread. An empty file is a new player, as a missing one is. A file that cannot
+/// be used is moved aside before a new player takes its place; if even that fails, loading fails rather than lose it.
 class PlayerProgressReadLoader final : public GameLoaderBase {
 public:
     /// Null for a new player.
