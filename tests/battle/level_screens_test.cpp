@@ -4,6 +4,8 @@
 #include "battle/managers/enemies_manager.h"
 #include "characters/enemies/enemy_controller_base.h"
 #include "characters/hero/player_controller.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_emitter.h"
 #include "engine/canvas/label.h"
 #include "frame/fsm/core_state.h"
 #include "frame/fsm/lobby_state.h"
@@ -14,6 +16,8 @@
 #include "skills/economy/skill_manager.h"
 #include "skills/framework/skills.h"
 #include "support/battle_test.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/sound/sound_source.h"
 
 namespace core {
 namespace {
@@ -33,6 +37,35 @@ struct LevelScreens : support::BattleTest {
     void Die() {
         Hero().Hit(1e6f);
         Expect("the revive offer", [] { return static_cast<bool>(Find("PreDefeatUI")); });
+    }
+
+    /// Ends the level and listens until well after the screen's tune would have ended.
+    void ExpectItsTuneOnceAsTheScreenOpens(void (Core::*end)(), std::string_view screen, sound::SoundId tune,
+                                           sound::SoundId otherTune) {
+        StartLevel();
+        auto& sounds = sound::SoundManager::Instance();
+        sounds.GetSource(tune)->Preload();
+        const float length = sounds.GetSource(tune)->Emitter().Clip()->Seconds();
+        std::invoke(end, Level());
+        int starts = 0;
+        float heard = 0;
+        bool otherHeard = false;
+        for (const float until = Clock::UnscaledNow() + length + 2; Clock::UnscaledNow() < until;) {
+            const bool was = sounds.GetSource(tune)->IsPlaying();
+            Step();
+            const bool is = sounds.GetSource(tune)->IsPlaying();
+            if (is && !was) {
+                ++starts;
+                EXPECT_TRUE(Find(screen)) << screen;
+            }
+            if (is) heard += Clock::UnscaledDelta();
+            otherHeard |= sounds.GetSource(otherTune)->IsPlaying();
+        }
+        EXPECT_EQ(starts, 1) << screen;
+        EXPECT_NEAR(heard, length, 0.1f) << screen;  // and not started over
+        EXPECT_FALSE(otherHeard) << screen;
+        Use(fmt::format("{}/Ok", screen));
+        AwaitLobby();
     }
 };
 
@@ -111,6 +144,16 @@ TEST_F(LevelScreens, TheWinScreenShowsWhatWasPaid) {
     EXPECT_EQ(Text("WinUI/Rewards/Label"), std::to_string(Owned(ItemId::coin) - before));
     Use("WinUI/Ok");
     AwaitLobby();
+}
+
+TEST_F(LevelScreens, TheWinScreenSoundsAFanfareOnce) {
+    ExpectItsTuneOnceAsTheScreenOpens(&Core::GameFinishedPlayerWin, "WinUI", sound::SoundId::LevelWin,
+                                      sound::SoundId::LevelLose);
+}
+
+TEST_F(LevelScreens, TheDefeatScreenSoundsALamentOnce) {
+    ExpectItsTuneOnceAsTheScreenOpens(&Core::GameFinishedPlayerLose, "DefeatUI", sound::SoundId::LevelLose,
+                                      sound::SoundId::LevelWin);
 }
 
 TEST_F(LevelScreens, AReviveBoughtInTheLastMomentIsNotOverruledByTheCountdown) {

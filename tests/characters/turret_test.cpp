@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/physics/body.h"
 #include "scenarios/scene/circle_progress_bar.h"
+#include "skills/turret/turret_laser_skill.h"
 #include "skills/turret/turret_laser_view.h"
 #include "skills/turret/turret_pistol_bullet.h"
 
@@ -200,6 +201,37 @@ TEST_F(TurretTest, LaserAimsAtTheToughestBurnsTheFirstInItsWayAndHeatsUp) {
     Step(2);
     EXPECT_FALSE(IsBeamOn());
     EXPECT_NEAR(NextHitOn(weak), 10, 4);
+}
+
+TEST_F(TurretTest, LaserBurnsOnWhileItFadesButNotAfterwardsNorOnceItIsSwitchedOff) {
+    engine::Assets::Patch("Skills/TurretLasers/Level1",
+                          R"({"components": {"TurretLaserSkill": {"_reloadCooldown": {"_cooldown": 3}}}})");
+    StartWith("Laser");
+    const Enemy shield = Target({3, 4}, 5000);
+    const Enemy tough = Target({6, 4});
+    auto& laser = *Turret().Node().GetInChildren<core::TurretLaserSkill>();
+    Turret().ActivateTurret();
+    NextHitOn(shield);
+
+    // The focus slips behind the muzzle, and the beam goes off with the shield still in it.
+    tough->SetPosition({-3, 4, 0});
+    ASSERT_TRUE(RunUntil([] { return !IsBeamOn(); }, 1));
+    float lost = Lost(shield);
+    Advance(0.45);
+    EXPECT_GE(Lost(shield) - lost, 2 * 0.1f * 100);  // two ticks at least, of a cool beam
+    Advance(0.15);
+    lost = Lost(shield);
+    Advance(2);
+    EXPECT_EQ(Lost(shield), lost);
+    EXPECT_FALSE(Find("Turret/Beam"));
+
+    // Switched off, it lets go of all it was burning.
+    ASSERT_TRUE(RunUntil(IsBeamOn, 2));
+    NextHitOn(shield);
+    laser.Deactivate();
+    lost = Lost(shield);
+    Advance(0.5);
+    EXPECT_EQ(Lost(shield), lost);
 }
 
 TEST_F(TurretTest, LaserFindsAnEnemyAgainThatSlippedBehindIt) {

@@ -9,6 +9,7 @@
 #include "frame/game_session.h"
 #include "progress/player_progress.h"
 #include "scenarios/level_director.h"
+#include "ui/sound/sound_manager.h"
 #include "ui/widgets/universal_button.h"
 
 namespace core {
@@ -16,6 +17,7 @@ namespace core {
 ENGINE_REGISTER(DefeatUI)
 
 Task<> DefeatUI::InitializeInternal() {
+    sound::SoundManager::Instance().Play(sound::SoundId::LevelLose);
     const Core& level = Core::Instance();
     const pp::IPlayerProgress& progress = GameSession::PlayerProgress();
     _replayBtn->SetCallback({this, &DefeatUI::OnReplayClick});

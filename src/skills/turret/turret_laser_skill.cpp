@@ -33,6 +33,7 @@ void TurretLaserSkill::Deactivate() {
     if (!_turret) return;
     ToggleLaser(false);
     _focusedEnemy = {};
+    _enemies.clear();  // the beam still thins away, but burns no one
 }
 
 void TurretLaserSkill::OnLateUpdate() {
@@ -122,8 +123,9 @@ void TurretLaserSkill::Aim() {
     _turret->SetTowerAngle(_turret->TowerAngle() + turn);
 }
 
+// The beam burns on while it thins away.
 void TurretLaserSkill::MyFixedUpdate() {
-    if (_laser->IsVisible()) Burn();
+    if (_laser->Node().IsActiveSelf()) Burn();
 }
 
 void TurretLaserSkill::Burn() {

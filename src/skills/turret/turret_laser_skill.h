@@ -58,7 +58,7 @@ private:
     void Damage(CharacterControllerBase& target);
 
     Ref<TurretLaserView> _laser;
-    Ref<engine::BoxCollider> _trigger;  // moves with the view
+    Ref<engine::BoxCollider> _trigger;  // moves with the view, and reaches while it thins away too
     CooldownTimer _reloadCooldown{0.5f};
     CooldownTimer _damageCooldown{0.2f};
     float _radius = 15.f;

@@ -15,7 +15,7 @@ constexpr float FadeSeconds = 0.5f;
 }  // namespace
 
 void TurretLaserView::OnCreated() {
-    _trigger->SetEnabled(_isVisible);
+    if (_trigger) _trigger->SetEnabled(_isVisible);
 }
 
 void TurretLaserView::SetVisible(bool visible) {
@@ -24,7 +24,7 @@ void TurretLaserView::SetVisible(bool visible) {
         _visual->SetLocalScale(Vector3(1.f));
         Node().SetActive(true);
     }
-    _trigger->SetEnabled(visible);
+    if (_trigger) _trigger->SetEnabled(visible);
     _fade.Kill();
     _fade = engine::TweenScale(_visual, engine::Axis::X, visible ? 1.f : 0.f, FadeSeconds)
                 .Eased(Curve::EaseInOut(0, 0, 1, 1))

@@ -20,7 +20,7 @@ public:
     void OnCreated() override;
 
 private:
-    Ref<engine::Collider> _trigger;
+    Ref<engine::Collider> _trigger;  // optional; it goes off as soon as the beam starts to thin
     Ref<SceneObject> _visual;
     Ref<SceneObject> _start, _end, _middle;  // the middle is one unit long
     float _middleOffset = -0.65f;
