@@ -226,6 +226,34 @@ TEST_F(QelClientTest, ADamagedQueueIsDeletedAndTheStateStillCounts) {
     EXPECT_THAT(Saved(), ElementsAre(AllOf(HasSubstr("session_id=5#is#qel_a_id=9"), Not(HasSubstr("qel_s_seed=0#")))));
 }
 
+TEST_F(QelClientTest, AFileThatCannotBeReadIsKeptAndOnlyThatFileStartsAfresh) {
+    struct Case {
+        std::string unreadable;
+        std::string sound;
+        std::string soundText;
+        Matcher<qel::QelEvents> saved;
+    };
+    const auto fresh = AllOf(StartsWith("n=1#"), HasSubstr("#qel_a_id=1#"));
+    const auto counted = AllOf(StartsWith("n=1#"), HasSubstr("#qel_g_seed=7#"), HasSubstr("#qel_a_id=9#"));
+    for (const Case& c :
+         std::vector<Case>{{"state", "events", R"(["n=0"])", ElementsAre("n=0", fresh)},
+                           {"events", "state", R"({"GlobalSeed": 7, "ActionId": 9})", ElementsAre(counted)}}) {
+        SCOPED_TRACE(c.unreadable);
+        const auto unreadable = DataFolder() / ("qel_" + c.unreadable + ".json");
+        std::filesystem::remove(unreadable);
+        std::filesystem::create_directory(unreadable);
+        engine::WriteFileAtomically(DataFolder() / ("qel_" + c.sound + ".json"), c.soundText);
+        Start(_server.Url());
+        EXPECT_EQ(TakeErrors("Can't read qel " + c.unreadable + " file"), 1);
+        EXPECT_TRUE(std::filesystem::is_directory(unreadable));
+
+        Log(1, 1);
+        std::filesystem::remove(unreadable);
+        _client->Stop();
+        EXPECT_THAT(Saved(), c.saved);
+    }
+}
+
 TEST_F(QelClientTest, MisuseThrowsAndARestartedClientSendsOnce) {
     Create(_server.Url());
     EXPECT_THROW(Log(1, 1), std::logic_error);

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace engine {
@@ -44,6 +46,15 @@ size_t AppendBody(char* bytes, size_t, size_t count, void* target) {
 
 }  // namespace
 
+std::string RedirectSchemes(std::string_view url) {
+    // An https exchange sent on to plain http would carry the rest of it, and whatever it asks for, in the clear.
+    constexpr std::string_view secure = "https:";
+    const bool isSecure = std::ranges::equal(url.substr(0, secure.size()), secure, [](char given, char expected) {
+        return std::tolower(static_cast<unsigned char>(given)) == expected;
+    });
+    return isSecure ? "https" : "http,https";
+}
+
 struct HttpTransfer::State {
     void Finish(CURLcode result) {
         long status = 0;
@@ -71,7 +82,8 @@ HttpTransfer::HttpTransfer(const HttpRequest& request) : _state(std::make_unique
     }
     curl_easy_setopt(handle, CURLOPT_URL, request.Url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const std::string redirectSchemes = RedirectSchemes(request.Url);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectSchemes.c_str());
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.Method.c_str());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct HttpResponse {
 
     bool Succeeded() const { return Error.empty(); }
 };
+
+/// The schemes a transfer to this address may be redirected to, as a comma-separated list: an https address is never
+/// followed to plain http.
+std::string RedirectSchemes(std::string_view url);
 
 /// One exchange with an http or https server. It begins on construction, advances once a frame without blocking, and
 /// is abandoned on destruction. Wait for `IsDone()`, then read `Response()`.

@@ -30,12 +30,16 @@ void DeleteCorrupted(std::string_view subject) {
     }
 }
 
+/// A file the disk will not give up is left where it is, as its content may well be sound; only a file whose content
+/// is damaged is deleted.
 template <class T>
 std::optional<T> ReadDocument(std::string_view subject) {
     std::string text;
     try {
         text = FileStorageUtils::LoadFileFromPersistent("", FileName(subject)).value_or("");
         if (!text.empty()) return JsonHelper::Deserialize<T>(text);
+    } catch (const std::system_error& error) {
+        Log::Error("Can't read qel {} file from disk: {}", subject, error.what());
     } catch (const std::exception& error) {
         Log::Error("Can't parse qel {} json (length: {}): {}", subject, text.size(), error.what());
         DeleteCorrupted(subject);

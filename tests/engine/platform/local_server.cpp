@@ -17,8 +17,12 @@ struct LocalServer::State {
         requests.push_back({request.method, request.target, request.get_header_value("Host"),
                             request.get_header_value("Content-Type"), request.body, request.params});
         released.wait(lock, [this] { return !hanging; });
-        response.status = status;
         response.set_content(body, "text/plain");
+        if (location.empty()) {
+            response.status = status;
+        } else {
+            response.set_redirect(location);
+        }
     }
 
     httplib::Server server;
@@ -29,6 +33,7 @@ struct LocalServer::State {
     std::vector<Received> requests;
     int status = 200;
     std::string body;
+    std::string location;
     bool hanging = false;
 };
 
@@ -58,8 +63,14 @@ void LocalServer::Answer(int status, const std::string& body) {
     const std::lock_guard lock(_state->mutex);
     _state->status = status;
     _state->body = body;
+    _state->location.clear();
     _state->hanging = false;
     _state->released.notify_all();
+}
+
+void LocalServer::RedirectTo(const std::string& address) {
+    const std::lock_guard lock(_state->mutex);
+    _state->location = address;
 }
 
 void LocalServer::Hang() {

@@ -33,6 +33,8 @@ public:
 
     /// Also releases the requests that hang.
     void Answer(int status, const std::string& body = "");
+    /// Sends every request on to another address.
+    void RedirectTo(const std::string& address);
     /// Takes requests and keeps them waiting.
     void Hang();
     std::vector<Received> Requests() const;

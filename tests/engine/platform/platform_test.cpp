@@ -119,5 +119,25 @@ TEST_F(PlatformTest, TransfersFailOnErrorsTimeOutsAndOtherSchemes) {
     }
 }
 
+TEST_F(PlatformTest, RedirectsAreFollowedExceptFromHttpsToHttp) {
+    for (const auto& [url, schemes] :
+         std::vector<std::pair<std::string, std::string>>{{"https://example.org/", "https"},
+                                                          {"HTTPS://example.org/", "https"},
+                                                          {"http://example.org/", "http,https"},
+                                                          {"Http://example.org/", "http,https"}}) {
+        EXPECT_EQ(RedirectSchemes(url), schemes) << url;
+    }
+
+    support::LocalServer moved;
+    support::LocalServer target;
+    moved.RedirectTo(target.Url("/there?a=1"));
+    target.Answer(200, "arrived");
+    const HttpTransfer transfer({.Url = moved.Url("/here")});
+    ASSERT_TRUE(support::AwaitNetwork(*this, [&] { return transfer.IsDone(); }));
+    EXPECT_TRUE(transfer.Response().Succeeded()) << transfer.Response().Error;
+    EXPECT_EQ(transfer.Response().Body, "arrived");
+    EXPECT_THAT(target.Requests(), ElementsAre(Field(&support::LocalServer::Received::Target, "/there?a=1")));
+}
+
 }  // namespace
 }  // namespace engine
