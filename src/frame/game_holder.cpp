@@ -41,7 +41,8 @@ void GameHolder::OnStarted() {
 }
 
 void GameHolder::ConfigureApplication() {
-    if (!engine::build_info::IsDebug) engine::SetLogFilter(engine::Severity::Error);
+    // Every build keeps the console to errors; the log settings decide what the file copy gets.
+    engine::SetLogFilter(engine::Severity::Error);
     helpers::DeviceHelper::Initialize();
     Constants::Instance().Initialize();
     Constants::ClientVersion = utils::CommonUtils::GetVersion(engine::build_info::Version);

@@ -7,6 +7,7 @@
 #include "frame/events/common_events.h"
 #include "frame/fsm/lobby_state.h"
 #include "frame/queue/lobby_action_queue_manager.h"
+#include "frame/services/log_settings.h"
 #include "progress/commands/settings_commands.h"
 #include "progress/player_progress.h"
 #include "support/game_test.h"
@@ -15,6 +16,7 @@ namespace {
 
 using events::GlobalEventManager;
 using localization::Language;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Signs the list when it starts, and runs until it is disposed.
@@ -79,6 +81,25 @@ TEST_F(StartUp, AFailingLoaderIsNamedAndEndsTheProgram) {
     ASSERT_TRUE(RunUntil([] { return engine::Application::ExitCode().has_value(); }));
     EXPECT_NE(engine::Application::ExitCode(), 0);
     EXPECT_EQ(TakeErrors("ConfigsLoader failed: Configs/MainConfig.json"), 1);
+}
+
+TEST_F(StartUp, FromTheStartTheConsoleShowsOnlyErrorsWhileTheFileGetsEveryLineTheSettingsPass) {
+    using utils::LogType;
+    Launch();
+    Step();
+    std::vector<std::string> console;
+    const engine::LogRedirection watching([&](engine::Severity, std::string_view line) { console.emplace_back(line); });
+    utils::Log::UpdateSettings({.LogType = {LogType::Info, LogType::Warning, LogType::Error},
+                                .LogTag = {utils::LogTag::Default},
+                                .LogToFile = {.Allowed = true, .MustRewriteFile = true}});
+    utils::Log::Info("told");
+    utils::Log::Warning("warned");
+    utils::Log::Error("failed");
+    EXPECT_THAT(console, ElementsAre("[Error (Default)] failed"));
+    const std::string file = engine::ReadFile(DataFolder() / utils::Log::LOG_FILE_NAME).value_or("");
+    for (const char* line : {"[Info (Default)] told", "[Warning (Default)] warned", "[Error (Default)] failed"}) {
+        EXPECT_THAT(file, HasSubstr(line));
+    }
 }
 
 TEST_F(StartUp, QuittingAtTheConsentPopupIsNoFailureAndSavesNothing) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/load_asset.h"
 #include "engine/platform/files.h"
 #include "frame/services/log_settings.h"
 #include "support/engine_test.h"
@@ -49,6 +51,22 @@ TEST_F(Logging, EachRunHeadsItsCopyInTheFileOnce) {
     EXPECT_THAT(logTwoLines(false), testing::MatchesRegex(run));
     EXPECT_THAT(logTwoLines(false), testing::MatchesRegex(run + run));
     EXPECT_THAT(logTwoLines(true), testing::MatchesRegex(run));
+}
+
+TEST_F(Logging, AReleaseBuildKeepsTheErrorsOfItsLatestRunInTheDataFolder) {
+    const auto logRun = [&](std::string_view error) {
+        Restart();
+        const auto shipped = engine::LoadAsset<LogSettingsConfig>("LogSettingsConfig");
+        Log::UpdateSettings(*std::ranges::find(shipped->LogOptions, LogBuild::Release, &LogSettings::LogBuild));
+        Log::Info("told");
+        Log::Warning("warned");
+        Log::Error(error);
+        return engine::ReadFile(DataFolder() / "Logger.log").value_or("");
+    };
+    logRun("first");
+    const std::string file = logRun("second");
+    EXPECT_THAT(file, testing::EndsWith("\n\n------------\n[Error (Default)] second"));
+    for (const char* absent : {"told", "warned", "first"}) EXPECT_THAT(file, testing::Not(testing::HasSubstr(absent)));
 }
 
 TEST_F(Logging, WithoutAnEntryForTheBuildTheFirstMessageThrowsAndNoneIsPrinted) {
