@@ -98,6 +98,8 @@ public:
     void OnEvent(const events::OpenBankEvent& event);
 
     Status GameStatus() const { return _gameStatus; }
+    /// Won or lost: the level has paid out, so coins and kills that come after it count for nothing.
+    bool HasEnded() const { return _gameStatus == Status::Won || _gameStatus == Status::Defeat; }
     const CoreContext& Context() const { return _context; }
     const configs::HeroStats& HeroInitialStats() const { return _heroInitialStats; }
     const configs::LevelConfig& LevelConfig() const;

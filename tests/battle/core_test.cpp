@@ -1,8 +1,11 @@
+#include "battle/items/field_item_base.h"
+#include "battle/loot/field_items_manager.h"
 #include "battle/managers/coin_manager.h"
 #include "battle/managers/enemies_manager.h"
 #include "battle/managers/pause_manager.h"
 #include "battle/managers/recover_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/label.h"
 #include "engine/core/register.h"
 #include "progress/player_progress.h"
 #include "progress/quests/quest_events.h"
@@ -83,6 +86,40 @@ TEST_F(CoreTest, WinNeedsOnlyTheRequiredGoalsPaysOnceAndOutlastsALateDeath) {
     ASSERT_EQ(_endings.size(), 1u);
     using enum EnemyType;
     EXPECT_TRUE(_endings[0].KilledEnemies == (OrderedMap<EnemyType, int>{{Common, 2}, {Elite, 1}, {Boss, 0}}));
+}
+
+TEST_F(CoreTest, EveryFigureAtTheEndIsWhatWasPaidAndCountedThoughACoinAndAKillComeLate) {
+    const auto text = [](const std::string& path) { return Require(path).Get<engine::Label>()->Text(); };
+    using Ending = void (Core::*)();
+    for (const auto& [end, screen] : {std::pair<Ending, std::string>{&Core::GameFinishedPlayerWin, "WinUI"},
+                                      {&Core::GameFinishedPlayerLose, "DefeatUI"}}) {
+        StartLevel();
+        _endings.clear();
+        const int coinsBefore = Owned(ItemId::coin);
+        Level().CoinManager().Increment(10);
+        SpawnEnemy("Grub", {30, 0})->InstantKill();
+        const Ref<EnemyControllerBase> dyingLate = SpawnEnemy("Grub", {-30, 0});
+        const auto flying = Await(Level().FieldItemsManager().SpawnFieldItem(FiledItemType::CoinBig, {0, 8, 0}));
+        flying->StartCollect(Hero().Node()).Forget();
+        Advance(0.6);  // of a flight of 0.7 s
+        const int collected = Level().CoinManager().Count();
+
+        (Level().*end)();
+        dyingLate->InstantKill();
+        Advance(2);
+        ASSERT_FALSE(flying);
+
+        const int paid = Owned(ItemId::coin) - coinsBefore;
+        EXPECT_EQ(paid, collected) << screen;
+        EXPECT_EQ(text(screen + "/Rewards/Label"), std::to_string(paid)) << screen;
+        EXPECT_EQ(text("CoreUI/Coins/Label"), std::to_string(paid)) << screen;
+        ASSERT_EQ(_endings.size(), 1u);
+        int counted = 0;
+        for (const auto& [type, killed] : _endings[0].KilledEnemies) counted += killed;
+        EXPECT_EQ(counted, 1) << screen;
+        EXPECT_EQ(text(screen + "/Kills/Value"), std::to_string(counted)) << screen;
+        EXPECT_EQ(text("CoreUI/Kills/Label"), std::to_string(counted)) << screen;
+    }
 }
 
 TEST_F(CoreTest, RequiredGoalThatIsStillOpenLoses) {

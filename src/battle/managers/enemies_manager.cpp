@@ -65,6 +65,7 @@ void EnemiesManager::MyFixedUpdate() {
 }
 
 void EnemiesManager::OnEnemyDie(EnemyType type) {
+    if (Core::Instance().HasEnded()) return;  // the count went to the end screen and the quests
     ++_enemiesKilled;
     Core::Instance().GameStatisticsManager().OnEnemyDie(type);
     _listeners.Emit(_enemiesKilled);

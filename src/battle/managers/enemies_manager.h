@@ -11,7 +11,7 @@
 namespace core {
 
 /// The enemies on the field, each from its activation to its deactivation, its death animation included. It ticks
-/// them, newest first, and counts the kills.
+/// them, newest first, and counts the kills until the level ends.
 class EnemiesManager final : public Object {
 public:
     void CharacterEnabled(EnemyControllerBase& enemy);

@@ -1,5 +1,7 @@
 #include "battle/managers/level_currency.h"
 
+#include "battle/core.h"
+
 namespace core {
 
 LevelCurrency::LevelCurrency(float multPerLevel, int levelId) {
@@ -7,6 +9,7 @@ LevelCurrency::LevelCurrency(float multPerLevel, int levelId) {
 }
 
 void LevelCurrency::Add(float amount) {
+    if (Core::Instance().HasEnded()) return;  // a pickup that lands after the pay-out
     _count += amount * _levelMultiplier;
     _listeners.Emit(Count());
 }
