@@ -64,6 +64,13 @@ struct BattleStartCallbacks {
     std::vector<Callback<Core&>> Pending;
 };
 
+/// Runs the parts of a tick in turn. As with the engine's components, a part that throws is logged and the others
+/// still run.
+template <class... Parts>
+void TickEach(Parts&&... parts) {
+    (engine::RunLogged(std::forward<Parts>(parts)), ...);
+}
+
 bool IsWin(const std::vector<level_scenarios::GoalResult>& goals) {
     return std::ranges::all_of(goals, [](const level_scenarios::GoalResult& goal) {
         return !goal.Required || goal.Status == level_scenarios::LevelGoalStatus::Success;
@@ -189,21 +196,19 @@ void Core::SetUpPlayerBag() {
 
 void Core::Update() {
     if (_gameStatus != Status::GameOn) return;
-    _player->MyUpdate();
-    EnemiesManager().MyUpdate();
-    _levelMap->MyUpdate();
-    LevelDirector().Update();
-    EnemyTargetManager().Update();
+    TickEach([this] { _player->MyUpdate(); }, [this] { EnemiesManager().MyUpdate(); },
+             [this] { _levelMap->MyUpdate(); }, [this] { LevelDirector().Update(); },
+             [this] { EnemyTargetManager().Update(); });
 }
 
 void Core::FixedUpdate() {
     if (_gameStatus != Status::GameOn) return;
-    FrameManager().FixedUpdate();
-    if (!_playerModeLocked) _player->MyFixedUpdate();
-    EnemiesManager().MyFixedUpdate();
-    _levelMap->MyFixedUpdate();
-    FieldItemsManager().FixedUpdate();
-    PoolingManager().FixedUpdate();
+    TickEach([this] { FrameManager().FixedUpdate(); },
+             [this] {
+                 if (!_playerModeLocked) _player->MyFixedUpdate();
+             },
+             [this] { EnemiesManager().MyFixedUpdate(); }, [this] { _levelMap->MyFixedUpdate(); },
+             [this] { FieldItemsManager().FixedUpdate(); }, [this] { PoolingManager().FixedUpdate(); });
     (_lastFixedUpdateFrame == -1 ? _lastFixedUpdateFrame : _nextFixedUpdateFrame) = Clock::FrameCount() + 1;
 }
 
@@ -211,11 +216,10 @@ void Core::LateUpdate() {
     // Spawning follows the fixed steps but runs once a frame at most, so that a slow frame does not get slower.
     if (Clock::FrameCount() == _lastFixedUpdateFrame || _nextFixedUpdateFrame != -1) {
         _lastFixedUpdateFrame = std::exchange(_nextFixedUpdateFrame, -1);
-        SpawnManager().FixedUpdate();
+        TickEach([this] { SpawnManager().FixedUpdate(); });
     }
-    BattleRoyaleManager().LateUpdate();
-    EnemyTargetManager().LateUpdate();
-    PoolingManager().LateUpdate();
+    TickEach([this] { BattleRoyaleManager().LateUpdate(); }, [this] { EnemyTargetManager().LateUpdate(); },
+             [this] { PoolingManager().LateUpdate(); });
 }
 
 void Core::OnPreDefeat() {

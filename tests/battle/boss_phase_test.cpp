@@ -5,6 +5,7 @@
 #include "battle/level/level_map.h"
 #include "battle/loot/field_items_manager.h"
 #include "battle/managers/enemies_manager.h"
+#include "characters/boss/basic_states.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "frame/events/global_event_manager.h"
@@ -96,6 +97,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(R"("EnemyKey": "BossDuneStinger", "Behaviours": "Core/BossBehaviours/DuneStingerEnraged")",
                     R"("EnemyKey": "BossThornback")", R"("EnemyKey": "BossBroodmother")",
                     R"("EnemyKey": "BossOvermaw")", R"("EnemyKey": "BossGlacius")"));
+
+TEST_F(BossPhase, ABossThatLacksTheGunOfAnActionDropsItAndTheLevelGoesOn) {
+    engine::Assets::Provide("Core/BossUnarmed", R"({"extends": "Core/BossThornback", "components": {
+        "BossController": {"_cycle": [{"$type": "ShootCycleAction", "GunId": "x", "Duration": 1},
+            {"$type": "DragCycleAction", "ShootWhileDashing": true, "GunId": "y"},
+            {"$type": "WanderCycleAction", "Duration": 0.5}]}}})");
+    Play(R"({"$type": "LevelScenario", "_requiredGoals": [{"_id": "Victory", "_uniqueId": "victory"}],
+        "_root": {"$type": "Sequence", "Children": [
+            {"$type": "SpawnBoss", "_fenceKey": "Fences/Square", "_enemyKey": "BossUnarmed"},
+            {"$type": "SetGoalStatus", "_goal": "victory"}]}})");
+    ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }, 3));
+    const auto boss = Enemies().at(0).As<core::BossController>();
+    const auto grub = SpawnEnemy("Grub", {3, 3});
+    const Vector3 start = grub->Position();
+    for (int beat = 0; beat < 12; ++beat) {
+        Advance(0.25);
+        Hero().Heal(1e6f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(boss->CurrentState().As<core::boss::WanderState>()); }, 1));
+    EXPECT_GE(boss->PassCount(), 3);
+    for (const char* gun : {"x", "y"}) {
+        EXPECT_EQ(TakeErrors(fmt::format("Can't find Gun with id {}", gun)), boss->PassCount())
+            << gun << " is told once each time it comes up";
+    }
+    EXPECT_GT(engine::Length(grub->Position() - start), 0.5f);
+
+    boss->InstantKill();
+    grub->InstantKill();
+    EXPECT_EQ(Outcome(), core::Core::Status::Won);
+}
 
 TEST_F(BossPhase, CancelledInTheFightLeavesNoBossFenceOrPause) {
     PlayNodes(R"({"$type": "Inverse", "_target": {"$type": "TimeLimit", "_limit": 1.5,

@@ -4,6 +4,7 @@
 #include "battle/managers/enemies_manager.h"
 #include "battle/managers/pause_manager.h"
 #include "battle/managers/recover_manager.h"
+#include "characters/enemies/enemy_controller_base.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/label.h"
 #include "engine/core/register.h"
@@ -46,6 +47,26 @@ private:
     ENGINE_FIELDS(BattleStartProbe, Component, _throws)
 };
 ENGINE_REGISTER(BattleStartProbe, "BattleStartProbe")
+
+/// An enemy that counts its ticks and, when told to, fails in each.
+class TickingEnemy final : public EnemyControllerBase {
+public:
+    void MyUpdate() override { Tick(Updates); }
+    void MyFixedUpdate() override { Tick(Steps); }
+
+    int Updates = 0;
+    int Steps = 0;
+
+private:
+    void Tick(int& count) const {
+        ++count;
+        if (_fails) throw std::runtime_error("enemy failed");
+    }
+
+    bool _fails = false;
+    ENGINE_FIELDS(TickingEnemy, EnemyControllerBase, _fails)
+};
+ENGINE_REGISTER(TickingEnemy, "TickingEnemy")
 
 class CoreTest : public support::BattleTest {
 protected:
@@ -173,6 +194,31 @@ TEST_F(CoreTest, SceneHearsOfTheStartOnceItsCameraIsThereAndLaterCallersAtOnce) 
         Core::OnBattleStart(engine::Unowned([&](Core&) { ++calls; }));
         EXPECT_EQ(calls, run + 1);
     }
+}
+
+TEST_F(CoreTest, AnEnemyThatFailsIsLoggedAndTheOthersStillRunThatFrame) {
+    Assets::Provide("Core/Ticking", R"({"extends": "Core/Grub", "components": {"EnemyMeleeController": null,
+        "TickingEnemy": {"ID": "Ticking", "_healthMaxBase": 100, "CharacterAnimator": "@", "_rigidbody": "@",
+            "_collider": "@", "_flipContainer": "@Flip", "_visual": "@Flip/Rig", "_visualSkeleton": "@Flip/Rig",
+            "_visualType": "Skeleton", "_rendererForReuseByVisible": "@Flip/Rig"}}})");
+    Assets::Provide("Core/Failing", R"({"extends": "Core/Ticking", "components": {"TickingEnemy": {"_fails": true}}})");
+    // Those placed in the level's scene are ticked by the level map, the others by the enemies manager.
+    Assets::Patch("Levels/0/Scene", R"({"children": {"FailingPlaced": {"extends": "Core/Failing", "position": [20, 0]},
+        "Placed": {"extends": "Core/Ticking", "position": [-20, 0]}}})");
+    StartLevel();
+    std::vector<Ref<TickingEnemy>> enemies;
+    for (const char* id : {"Failing", "Ticking"}) enemies.push_back(SpawnEnemy(id, {0, 20}).As<TickingEnemy>());
+    for (const char* name : {"FailingPlaced", "Placed"}) enemies.push_back(Require(name).Get<TickingEnemy>());
+    for (const auto& enemy : enemies) enemy->Updates = enemy->Steps = 0;
+
+    Step(10);
+    for (const auto& enemy : enemies) {
+        EXPECT_EQ(enemy->Updates, 10) << enemy->Node().Name();
+        EXPECT_EQ(enemy->Steps, enemies[0]->Steps) << enemy->Node().Name();
+    }
+    EXPECT_GT(enemies[0]->Steps, 0);
+    EXPECT_EQ(TakeErrors("enemy failed"), 2 * (10 + enemies[0]->Steps));
+    EXPECT_EQ(Level().GameStatus(), Status::GameOn);
 }
 
 TEST_F(CoreTest, RevivesClearTheGroundCostMoreEachTimeAndRunOut) {

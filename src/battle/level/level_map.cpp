@@ -66,15 +66,18 @@ void LevelMap::Initialize() {
 }
 
 void LevelMap::MyUpdate() {
-    for (const Ref<LevelChunk>& chunk : _chunks) chunk->MyUpdate();
-    for (const auto& character : _builtinCharacters) {
-        if (character && character->IsActiveAndEnabled()) character->MyUpdate();
-    }
+    for (const Ref<LevelChunk>& chunk : _chunks) engine::RunLogged([&] { chunk->MyUpdate(); });
+    Tick(&CharacterControllerBase::MyUpdate);
 }
 
 void LevelMap::MyFixedUpdate() {
+    Tick(&CharacterControllerBase::MyFixedUpdate);
+}
+
+void LevelMap::Tick(void (CharacterControllerBase::*tick)()) {
+    // One character that fails costs only its own tick.
     for (const auto& character : _builtinCharacters) {
-        if (character && character->IsActiveAndEnabled()) character->MyFixedUpdate();
+        if (character && character->IsActiveAndEnabled()) engine::RunLogged([&] { std::invoke(tick, *character); });
     }
 }
 

@@ -61,6 +61,7 @@ public:
 
 private:
     Vector2 DrawSpawnPoint(const CameraBoundInfo& camera) const;
+    void Tick(void (CharacterControllerBase::*tick)());
 
     std::vector<Ref<LevelChunk>> _chunks;
     bool _spawnFiledItemsAtLocators = false;

@@ -43,11 +43,12 @@ FieldItemsManager::~FieldItemsManager() = default;
 
 void FieldItemsManager::FixedUpdate() {
     UpdateCratesSpawn();
+    // One item that fails costs only its own step.
     for (const Ref<FieldItemBase>& item : _activeFieldItems) {
-        if (item) item->MyFixedUpdate();
+        if (item) engine::RunLogged([&] { item->MyFixedUpdate(); });
     }
     for (const auto& [goal, spawner] : _goalItemSpawners) {
-        if (spawner) spawner->Update();
+        if (spawner) engine::RunLogged([&] { spawner->Update(); });
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// Throws for an unknown id.
     EnemyGunBase& GetGun(std::string_view id) const;
+    /// None for an unknown id.
+    EnemyGunBase* FindGun(std::string_view id) const;
     CooldownTimer& DragCooldown() { return _dragCooldown; }
     CooldownTimer& IdleCooldown() { return _idleCooldown; }
 
@@ -72,7 +74,6 @@ private:
     void Interrupt();
     void RestartSelection();
     Task<> Split();
-    EnemyGunBase* FindGun(std::string_view id) const;
 
     CooldownTimer _dragCooldown;
     CooldownTimer _idleCooldown{3.f};

@@ -4,6 +4,7 @@
 #include "characters/boss/drag_states.h"
 #include "characters/boss/jump_state.h"
 #include "characters/boss/minions_states.h"
+#include "frame/services/log.h"
 
 namespace core::boss {
 
@@ -27,11 +28,7 @@ void SelectNextActionState::FixedUpdate() {
 void SelectNextActionState::CheckCanPerformNextAction() {
     // Every action of a cycle may be one to skip, so a check looks at no more than one fresh pass.
     for (const int lastPass = Root->PassCount() + 1; Root->PassCount() <= lastPass;) {
-        if (!_nextAction->CheckConditions(*Root)) {
-            const CycleAction dropped = std::exchange(_nextAction, Root->CalculateNextAction());
-            if (dropped != _nextAction) _checkNextAction.Reset();
-            return;
-        }
+        if (!_nextAction->CheckConditions(*Root)) return DropNextAction();
         const bool isChosen = ChooseVariant();
         const bool idlesTooSoon = NextAs<IdleCycleAction>() && !Root->IdleCooldown().IsCool();
         if (isChosen && !idlesTooSoon) return TryStart();
@@ -50,8 +47,10 @@ bool SelectNextActionState::ChooseVariant() {
 void SelectNextActionState::TryStart() {
     const float sqrDistance = engine::SquaredLength(_direction);
     if (const auto shoot = NextAs<ShootCycleAction>()) {
-        if (Root->GetGun(shoot->GunId).CanShootNow(sqrDistance)) Root->SetState(Make<ShootState>(Root, shoot));
+        const EnemyGunBase* gun = GunOrDrop(shoot->GunId);
+        if (gun && gun->CanShootNow(sqrDistance)) Root->SetState(Make<ShootState>(Root, shoot));
     } else if (const auto drag = NextAs<DragCycleAction>()) {
+        if (drag->ShootWhileDashing && !GunOrDrop(drag->GunId)) return;
         const bool hasRunUp = sqrDistance > drag->DragTriggerMinDistance * drag->DragTriggerMinDistance;
         if (hasRunUp && Root->DragCooldown().IsCool()) Root->SetState(Make<FindDragDirectionState>(Root, drag));
     } else if (const auto idle = NextAs<IdleCycleAction>()) {
@@ -65,6 +64,20 @@ void SelectNextActionState::TryStart() {
     } else if (const auto jump = NextAs<JumpCycleAction>()) {
         Root->SetState(Make<JumpState>(Root, jump));
     }
+}
+
+void SelectNextActionState::DropNextAction() {
+    const CycleAction dropped = std::exchange(_nextAction, Root->CalculateNextAction());
+    if (dropped != _nextAction) _checkNextAction.Reset();
+}
+
+EnemyGunBase* SelectNextActionState::GunOrDrop(const std::string& id) {
+    EnemyGunBase* gun = Root->FindGun(id);
+    if (!gun) {
+        utils::Log::Error("Can't find Gun with id {}", id);
+        DropNextAction();
+    }
+    return gun;
 }
 
 }  // namespace core::boss

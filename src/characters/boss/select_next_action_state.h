@@ -5,7 +5,7 @@
 namespace core::boss {
 
 /// Between two actions: walks the boss towards its target until the next action may start. An action whose conditions
-/// fail is dropped, while a shot or a charge that is not ready is waited for.
+/// fail, or that names a gun the boss lacks, is dropped, while a shot or a charge that is not ready is waited for.
 class SelectNextActionState final : public BossState {
 public:
     explicit SelectNextActionState(Ref<BossController> root)
@@ -19,6 +19,10 @@ private:
     /// Puts a variant in the place of a random action. False when none qualifies.
     bool ChooseVariant();
     void TryStart();
+    /// Takes the next action in place of this one, which is not retried.
+    void DropNextAction();
+    /// The gun that the action names. A boss that lacks it tells so and drops the action.
+    EnemyGunBase* GunOrDrop(const std::string& id);
 
     template <class Action>
     std::shared_ptr<const Action> NextAs() const {
