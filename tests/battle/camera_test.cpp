@@ -89,6 +89,11 @@ TEST_F(CameraTest, ArrowsAndPinnedNodesKeepToTheViewOfTheSameFrame) {
     }
     EXPECT_NEAR(arrow.Position().x, camera->View().Max().x - 0.9f, 1e-3f);
     EXPECT_NEAR(arrow.Right().x, 1.f, 1e-2f);
+
+    goal->SetPosition(Hero().Position() + Vector3(0, camera->OrthoSize().y / 2 + 5, 0));
+    Step();
+    EXPECT_NEAR(arrow.Position().y, camera->View().Max().y - 1.8f, 1e-3f) << "the top keeps the bottom's margin";
+    EXPECT_NEAR(arrow.Right().y, 1.f, 1e-2f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/boss/boss_mode_manager.h"
 #include "battle/camera/camera_follow.h"
 #include "battle/core_constants.h"
+#include "battle/items/boss_crate_field_item.h"
 #include "battle/items/field_item_base.h"
 #include "battle/items/field_item_crate.h"
 #include "battle/items/player_bag.h"
@@ -118,6 +119,30 @@ TEST_F(Field, AMagnetPullsEveryGemAndLeavesTheRest) {
     EXPECT_TRUE(RunUntil([&] { return !gem; }, 5));
     EXPECT_GT(Level().GemManager().GemCount(), 0);
     EXPECT_FALSE(coin->IsCollecting());
+}
+
+TEST_F(Field, ABossCrateOutOfSightIsPointedAtFromTheMarginsOfTheView) {
+    Play();
+    const auto crate = Await(Loot().SpawnFieldItem(FiledItemType::BossCrate, {})).As<core::BossCrateFieldItem>();
+    crate->Initialize(core::BossCrateType::Small);
+    const auto camera = Level().Camera();
+    const SceneObject& pointer = *camera->Node().Find("Pointer");
+    const Vector2 half = camera->OrthoSize() / 2.f;
+    const struct {
+        Vector2 Offset, Expected;
+    } cases[]{
+        {{0, half.y + 5}, {0, half.y - 1.8f}},
+        {{0, -half.y - 5}, {0, -half.y + 1.8f}},
+        {{half.x + 5, 0}, {half.x - 0.9f, 0}},
+    };
+    for (const auto& [offset, expected] : cases) {
+        crate->Node().SetPosition2D(camera->Node().Position2D() + offset);
+        Advance(0.1);
+        ASSERT_TRUE(pointer.IsActiveSelf()) << offset.x << ", " << offset.y;
+        const Vector2 shown = pointer.Position2D() - camera->Node().Position2D();
+        EXPECT_NEAR(shown.x, expected.x, 1e-3f) << offset.y;
+        EXPECT_NEAR(shown.y, expected.y, 1e-3f) << offset.y;
+    }
 }
 
 TEST_F(Field, TheBagSharesItsSlotsByLargestRemainder) {

@@ -1,28 +1,63 @@
-#include "engine/canvas/label.h"
 #include "engine/platform/screen.h"
+#include "skills/economy/select_skill_ui.h"
 #include "support/staged_level_test.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/localized_text.h"
 
 namespace {
 
-using Guidance = support::StagedLevelTest;
+using Texts = std::vector<std::string>;
 
-TEST_F(Guidance, TheObjectiveLineFollowsItsGoalUpToTheTargetAndCanBeHidden) {
-    Play(R"({"$type": "LevelScenario",
-      "_optionalGoals": [{"_id": "Nests", "_uniqueId": "nests", "_target": 3, "_loss": -1}],
-      "_root": {"$type": "Timeline", "_children": [
-        {"Time": 0, "Event": {"$type": "SetObjective", "_title": "objective.nests", "_goal": "nests"}},
-        {"Time": 5, "Event": {"$type": "SetObjective"}},
-        {"Time": 3600, "Event": {"$type": "SetResult"}}]}})");
-    const Ref<SceneObject> line = Find("CoreUI/Objective");
-    ASSERT_TRUE(line);
-    for (const auto& [points, shown] : {std::pair(0, "0/3"), {2, "2/3"}, {7, "3/3"}}) {
-        Director().SetGoalPoints("nests", points);
-        Step();
-        const std::string text = line->GetInChildren<engine::Label>()->Text();
-        EXPECT_TRUE(text.ends_with(shown)) << text;
+class Guidance : public support::StagedLevelTest {
+protected:
+    /// The banner that shows: a custom one by its title's text id, a stock one by its name, or nothing.
+    static std::string Banner() {
+        for (const char* stock : {"Boss", "Wave", "Task"}) {
+            if (Find(fmt::format("CoreUI/Alert/{}", stock))) return stock;
+        }
+        if (!Find("CoreUI/Alert/Custom")) return {};
+        return Require("CoreUI/Alert/Title").Get<ui::LocalizedText>()->TextId();
     }
-    Advance(6);
-    EXPECT_FALSE(line->IsActiveSelf());
+};
+
+// Each level names its first objective as it begins. One that begins with another banner waits until that has faded,
+// since a banner cuts off the one before it.
+TEST_F(Guidance, EveryLevelAnnouncesItsObjectivesAsTheyBegin) {
+    const struct {
+        int Level;
+        double Seconds;
+        Texts Banners;
+    } cases[]{
+        {0, 1, {"alert.goal.survive"}},
+        {1, 1, {"alert.goal.wells"}},
+        {2, 30, {"alert.goal.samples", "alert.storm", "alert.goal.storm"}},
+        {3, 34, {"alert.goal.fort_turrets", "Wave", "alert.goal.fort_wave"}},
+        {4, 1, {"alert.goal.nests"}},
+        {5, 1, {"alert.goal.bus"}},
+        {6, 1, {"alert.goal.scouts"}},
+        {7, 1, {"alert.goal.chimes"}},
+        {8, 1, {"alert.goal.cells"}},
+        {9, 1, {"alert.goal.farm"}},
+        {10, 1, {"alert.goal.furnaces"}},
+        {11, 1, {"alert.goal.valves"}},
+    };
+    for (const auto& [level, seconds, banners] : cases) {
+        // The hero is unarmed and kept standing, and skill choices are closed, so that the script runs on.
+        StartLevel({.LevelId = level, .Scenario = std::nullopt, .Armed = false});
+        Texts shown;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                Hero().SetHealth(Hero().HealthMax());
+                if (const auto offer = GameSession::UiManager().FindUi<core::SelectSkillUI>())
+                    offer->TweenOutAndClose();
+                const std::string banner = Banner();
+                if (!banner.empty() && (shown.empty() || shown.back() != banner)) shown.push_back(banner);
+                return Director().Timer().TotalElapsedSeconds() >= seconds;
+            },
+            seconds + 5));
+        EXPECT_EQ(shown, banners) << "level " << level;
+        LeaveLevel();
+    }
 }
 
 TEST_F(Guidance, TheFirstLevelOffersASkillWithinTwentySecondsToAHeroWhoWalksUpAndDown) {

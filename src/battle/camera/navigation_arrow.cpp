@@ -15,18 +15,12 @@ constexpr float OuterPadding = 0.7f;
 /// How far inside the view the arrow stands: clear of the bars at the top and the bottom.
 constexpr float InnerPaddingX = 0.9f;
 constexpr float InnerPaddingY = 1.8f;
-/// How much further down the track's top lies, as a share of the view's height, since the bars do not zoom.
-constexpr float TopBarsShare = 0.07f;
 
 engine::Rect Grown(const engine::Rect& rect, Vector2 padding) {
     return engine::Rect::FromCorners(rect.Min() - padding, rect.Max() + padding);
 }
 
 }  // namespace
-
-engine::Rect BelowTopBars(const engine::Rect& track, float viewHeight) {
-    return engine::Rect::FromCorners(track.Min(), track.Max() - Vector2(0.f, TopBarsShare * viewHeight));
-}
 
 void NavigationArrow::SetVisible(bool visible, bool force) {
     if (visible == _visible && !force) return;
@@ -46,7 +40,7 @@ void NavigationArrow::OnLateUpdate() {
         return;
     }
 
-    const engine::Rect track = BelowTopBars(Grown(view, {-InnerPaddingX, -InnerPaddingY}), view.Max().y - view.Min().y);
+    const engine::Rect track = Grown(view, {-InnerPaddingX, -InnerPaddingY});
     const auto hit = helpers::GeometryHelper::RayToRectIntersection(view.Center(), position, track);
     if (!hit) return;
     SetVisible(!_limitDistance || engine::Length(position - *hit) <= _maxDistance);

@@ -4,9 +4,6 @@
 
 namespace core {
 
-/// An arrow's track with its top edge brought below the bars and the objective line, which would hide the arrow.
-engine::Rect BelowTopBars(const engine::Rect& track, float viewHeight);
-
 /// Shows an arrow near the edge of the view that points at its node while the node is out of sight.
 class NavigationArrow final : public Component {
 public:

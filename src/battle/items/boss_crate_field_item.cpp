@@ -1,7 +1,6 @@
 #include "battle/items/boss_crate_field_item.h"
 
 #include "battle/camera/camera_follow.h"
-#include "battle/camera/navigation_arrow.h"
 #include "battle/core.h"
 #include "battle/managers/core_action_queue_manager.h"
 #include "engine/core/register.h"
@@ -31,7 +30,7 @@ void BossCrateFieldItem::MyFixedUpdate() {
     if (engine::Rect::FromCenter(eye, view + 2 * OUTER_PADDING).Contains(crate)) return _pointer->SetActive(false);
 
     const auto track = engine::Rect::FromCenter(eye, view - 2.f * Vector2(INNER_PADDING_X, INNER_PADDING_Y));
-    const auto edge = helpers::GeometryHelper::RayToRectIntersection(eye, crate, BelowTopBars(track, view.y));
+    const auto edge = helpers::GeometryHelper::RayToRectIntersection(eye, crate, track);
     if (!edge) return;
     _pointer->SetActive(true);
     _pointer->SetPosition(engine::ToVector3(*edge, -0.8f));

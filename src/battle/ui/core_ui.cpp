@@ -8,7 +8,6 @@
 #include "battle/managers/gem_manager.h"
 #include "battle/managers/idle_resources_manager.h"
 #include "battle/ui/actor_health_bar.h"
-#include "battle/ui/objective_caption.h"
 #include "battle/ui/pause_ui.h"
 #include "battle/ui/timeline_progress_bar.h"
 #include "engine/canvas/image.h"

@@ -17,7 +17,6 @@ class UniversalButton;
 namespace core {
 
 class ActorHealthBar;
-class ObjectiveCaption;
 class TimelineProgressBar;
 
 struct CoreUIModel final : ui::UIModel {};
@@ -29,7 +28,6 @@ std::string ClockText(int seconds);
 class CoreUI final : public ui::UiBase {
 public:
     const Ref<engine::Joystick>& Joystick() const { return _joystick; }
-    const Ref<ObjectiveCaption>& Objective() const { return _objective; }
 
     void OnGemCountUpdated(float count, int stepNumber);
     /// Shows the experience bar, or else the boss bar.
@@ -58,13 +56,12 @@ private:
     Ref<engine::Image> _whiteFlashEffect;
     Ref<TimelineProgressBar> _timelineProgressBar;
     Ref<ActorHealthBar> _actorHealthBar;
-    Ref<ObjectiveCaption> _objective;
     int _bossHealthPercent = 0;
     int _killedEnemies = 0;
     bool _killedEnemiesChanged = false;
     ENGINE_FIELDS(CoreUI, ui::UiBase, _joystick, _exit, _gemsProgress, _bossModeProgress, _seconds, _stepNumber,
                   _killedCount, _goldCount, _idleResourcesCount, _alertTitlePanel, _whiteFlashEffect,
-                  _timelineProgressBar, _actorHealthBar, _objective)
+                  _timelineProgressBar, _actorHealthBar)
 };
 
 }  // namespace core

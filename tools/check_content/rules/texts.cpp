@@ -104,8 +104,7 @@ CONTENT_RULE(ContentNamesKnownTexts) {
     for (const std::string& key : engine::Assets::Keys("Levels/")) {
         check::ForObjects(engine::Assets::Document(key), [&](const engine::Json& record) {
             const std::string_view type = check::TypeOf(record);
-            if (type == "SetTitleAlert" || type == "SetObjective")
-                require(key + ".json", {check::TextOf(record, "_title")});
+            if (type == "SetTitleAlert") require(key + ".json", {check::TextOf(record, "_title")});
             for (const engine::Json& line : check::ListOf(record, "TextIds")) require(key + ".json", {line.AsString()});
         });
     }
