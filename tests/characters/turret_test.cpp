@@ -234,6 +234,27 @@ TEST_F(TurretTest, LaserBurnsOnWhileItFadesButNotAfterwardsNorOnceItIsSwitchedOf
     EXPECT_EQ(Lost(shield), lost);
 }
 
+TEST_F(TurretTest, LaserThinningAwayChoosesAfreshWhenItsNextFocusDies) {
+    engine::Assets::Patch("Skills/TurretLasers/Level1",
+                          R"({"components": {"TurretLaserSkill": {"_reloadCooldown": {"_cooldown": 3}}}})");
+    StartWith("Laser");
+    const Enemy shield = Target({3, 4}, 5000);
+    const Enemy tough = Target({6, 4});
+    const Enemy bait = Target({0, 7}, 50000);
+    Turret().ActivateTurret();
+    NextHitOn(shield);
+
+    // The beam goes off with the shield still in it, and the tower turns to the bait.
+    tough->SetPosition({-3, 4, 0});
+    ASSERT_TRUE(RunUntil([] { return !IsBeamOn(); }, 1));
+    Step();
+    bait->InstantKill();
+
+    // Only a burning beam moves on to the shield in it; this one looks again, and finds the toughest behind it.
+    Advance(1);
+    EXPECT_LT(std::cos(Turret<core::TurningTurretController>().TowerAngle()), -0.9f);
+}
+
 TEST_F(TurretTest, LaserFindsAnEnemyAgainThatSlippedBehindIt) {
     StartWith("Laser");
     const Enemy enemy = Target({3, 4});

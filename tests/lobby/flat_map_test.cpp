@@ -97,8 +97,13 @@ TEST_F(FlatMapTest, SceneLogicPansPlacesAndZoomsWithinTheLimits) {
     EXPECT_EQ(arrivals, 2) << "so does one from a finger that was down before the pan";
 
     _control->PanTo(-8.f, 5.f, count);
+    Press({250, 500});
+    MoveTo({150, 500});
     EXPECT_TRUE(RunUntil([&] { return arrivals == 3; }, 5));
     EXPECT_LE(engine::Length(At() - Vector2(-8.f, 5.f)), 0.4f);
+    Release({150, 500});
+    Advance(3);
+    EXPECT_LE(engine::Length(At() - Vector2(-8.f + 12.5f, 5.f)), 0.5f) << "and one that lifts after the pan is over";
     _control->PanTo(0.f, 0.f, count);
     _control->SetPosition({99.f, -99.f, 0.f});
     Advance(1);

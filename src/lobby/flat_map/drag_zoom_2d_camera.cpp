@@ -171,8 +171,8 @@ void DragZoom2DCamera::OnDrag(const PointerEvent& event) {
 }
 
 void DragZoom2DCamera::OnPointerUp(const PointerEvent& event) {
-    // A finger that a pan to a point kept off may still fling.
-    if (std::erase(_fingers, event.PointerId) == 0 && _pan != Pan::ToPoint) return;
+    // A finger that was kept off, as during a pan to a point, may still fling.
+    std::erase(_fingers, event.PointerId);
     if (!_fingers.empty()) {
         _prevPosition = ScreenToWorldPoint(GripPoint(event.Position));
         return;

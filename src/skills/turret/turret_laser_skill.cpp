@@ -70,9 +70,10 @@ void TurretLaserSkill::MyUpdate() {
     if (_focusedEnemy.Enemy) Aim();  // a beam that has just gone off took the focus with it
 }
 
-// Staying on for someone who is in the beam already keeps the heat that it has built up.
+// Staying on for someone who is in the beam already keeps the heat that it has built up. A beam that has gone off
+// chooses afresh, though it still thins away over the ones it burns.
 void TurretLaserSkill::ReplaceLostFocus() {
-    const auto next = std::ranges::find_if(_enemies, &Mark::IsAlive);
+    const auto next = _laser->IsVisible() ? std::ranges::find_if(_enemies, &Mark::IsAlive) : _enemies.end();
     _focusedEnemy = next == _enemies.end() ? Mark{} : *next;
 }
 
