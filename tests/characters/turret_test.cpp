@@ -47,6 +47,14 @@ protected:
         return beam && beam->IsVisible();
     }
 
+    /// A laser that fires at a shield in front of a tough enemy, and then waits 3 s to fire again.
+    std::pair<Enemy, Enemy> StartSlowLaserAtAShield() {
+        engine::Assets::Patch("Skills/TurretLasers/Level1",
+                              R"({"components": {"TurretLaserSkill": {"_reloadCooldown": {"_cooldown": 3}}}})");
+        StartWith("Laser");
+        return {Target({3, 4}, 5000), Target({6, 4})};
+    }
+
     /// Runs until the enemy is hurt, and gives by how much.
     float NextHitOn(const Enemy& enemy) {
         const float before = enemy->Health();
@@ -204,11 +212,7 @@ TEST_F(TurretTest, LaserAimsAtTheToughestBurnsTheFirstInItsWayAndHeatsUp) {
 }
 
 TEST_F(TurretTest, LaserBurnsOnWhileItFadesButNotAfterwardsNorOnceItIsSwitchedOff) {
-    engine::Assets::Patch("Skills/TurretLasers/Level1",
-                          R"({"components": {"TurretLaserSkill": {"_reloadCooldown": {"_cooldown": 3}}}})");
-    StartWith("Laser");
-    const Enemy shield = Target({3, 4}, 5000);
-    const Enemy tough = Target({6, 4});
+    const auto [shield, tough] = StartSlowLaserAtAShield();
     auto& laser = *Turret().Node().GetInChildren<core::TurretLaserSkill>();
     Turret().ActivateTurret();
     NextHitOn(shield);
@@ -235,11 +239,7 @@ TEST_F(TurretTest, LaserBurnsOnWhileItFadesButNotAfterwardsNorOnceItIsSwitchedOf
 }
 
 TEST_F(TurretTest, LaserThinningAwayChoosesAfreshWhenItsNextFocusDies) {
-    engine::Assets::Patch("Skills/TurretLasers/Level1",
-                          R"({"components": {"TurretLaserSkill": {"_reloadCooldown": {"_cooldown": 3}}}})");
-    StartWith("Laser");
-    const Enemy shield = Target({3, 4}, 5000);
-    const Enemy tough = Target({6, 4});
+    const auto [shield, tough] = StartSlowLaserAtAShield();
     const Enemy bait = Target({0, 7}, 50000);
     Turret().ActivateTurret();
     NextHitOn(shield);
