@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/canvas/label.h"
 #include "engine/core/register.h"
+#include "engine/physics/body.h"
 #include "progress/player_progress.h"
 #include "progress/quests/quest_events.h"
 #include "scenarios/level_director.h"
@@ -67,6 +68,25 @@ private:
     ENGINE_FIELDS(TickingEnemy, EnemyControllerBase, _fails)
 };
 ENGINE_REGISTER(TickingEnemy, "TickingEnemy")
+
+/// A pickup that counts its steps on the ground and, when told to, fails in each.
+class SteppingItem final : public FieldItemBase {
+public:
+    void MyFixedUpdate() override {
+        ++Steps;
+        if (_fails) throw std::runtime_error("item failed");
+    }
+
+    int Steps = 0;
+
+protected:
+    void OnCollected(const Ref<SceneObject>& /*root*/) override {}
+
+private:
+    bool _fails = false;
+    ENGINE_FIELDS(SteppingItem, FieldItemBase, _fails)
+};
+ENGINE_REGISTER(SteppingItem, "SteppingItem")
 
 class CoreTest : public support::BattleTest {
 protected:
@@ -218,6 +238,30 @@ TEST_F(CoreTest, AnEnemyThatFailsIsLoggedAndTheOthersStillRunThatFrame) {
     }
     EXPECT_GT(enemies[0]->Steps, 0);
     EXPECT_EQ(TakeErrors("enemy failed"), 2 * (10 + enemies[0]->Steps));
+    EXPECT_EQ(Level().GameStatus(), Status::GameOn);
+}
+
+TEST_F(CoreTest, AHeroOrAnItemThatFailsCostsOnlyItsOwnTurnOfTheTick) {
+    Assets::Patch("Core/FieldItems/Heal", R"({"components": {"HealFieldItem": null,
+        "SteppingItem": {"_itemType": "Heal", "_collider2D": "@", "_fails": true}}})");
+    Assets::Patch("Core/FieldItems/Magnet", R"({"components": {"MagnetFieldItem": null,
+        "SteppingItem": {"_itemType": "Magnet", "_collider2D": "@"}}})");
+    StartLevel({.Armed = false});
+    std::vector<Ref<SteppingItem>> items;
+    for (const FiledItemType type : {FiledItemType::Heal, FiledItemType::Magnet}) {
+        items.push_back(Await(Level().FieldItemsManager().SpawnFieldItem(type, {20, 0, 0})).As<SteppingItem>());
+    }
+    const Ref<EnemyControllerBase> grub = SpawnEnemy("Grub", {0, 6});
+    const Vector3 start = grub->Position();
+    // A hero without a body fails in each of its steps and updates, before the enemies' turn.
+    Hero().Node().Get<engine::Body>()->Destroy();
+    Advance(1);
+
+    EXPECT_GE(items[0]->Steps, 30) << "a second of steps";
+    EXPECT_EQ(items[1]->Steps, items[0]->Steps) << "the item after a failing one";
+    EXPECT_EQ(TakeErrors("item failed"), items[0]->Steps);
+    EXPECT_GT(engine::Length(grub->Position() - start), 0.5f) << "the enemies after a failing hero";
+    EXPECT_GT(TakeErrors("dead reference to engine::Body"), 0);
     EXPECT_EQ(Level().GameStatus(), Status::GameOn);
 }
 
