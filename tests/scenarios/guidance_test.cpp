@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/screen.h"
 #include "skills/economy/select_skill_ui.h"
 #include "support/staged_level_test.h"
@@ -17,6 +19,18 @@ protected:
         }
         if (!Find("CoreUI/Alert/Custom")) return {};
         return Require("CoreUI/Alert/Title").Get<ui::LocalizedText>()->TextId();
+    }
+
+    /// Keeps the unarmed hero standing and closes skill choices, so that the script runs on.
+    static void KeepGoing() {
+        Hero().SetHealth(Hero().HealthMax());
+        if (const auto offer = GameSession::UiManager().FindUi<core::SelectSkillUI>()) offer->TweenOutAndClose();
+    }
+
+    /// Adds the banner that shows now to those seen, unless it is the one seen last.
+    static void Note(Texts& shown) {
+        const std::string banner = Banner();
+        if (!banner.empty() && (shown.empty() || shown.back() != banner)) shown.push_back(banner);
     }
 };
 
@@ -42,22 +56,33 @@ TEST_F(Guidance, EveryLevelAnnouncesItsObjectivesAsTheyBegin) {
         {11, 1, {"alert.goal.valves"}},
     };
     for (const auto& [level, seconds, banners] : cases) {
-        // The hero is unarmed and kept standing, and skill choices are closed, so that the script runs on.
         StartLevel({.LevelId = level, .Scenario = std::nullopt, .Armed = false});
         Texts shown;
         EXPECT_TRUE(RunUntil(
             [&] {
-                Hero().SetHealth(Hero().HealthMax());
-                if (const auto offer = GameSession::UiManager().FindUi<core::SelectSkillUI>())
-                    offer->TweenOutAndClose();
-                const std::string banner = Banner();
-                if (!banner.empty() && (shown.empty() || shown.back() != banner)) shown.push_back(banner);
+                KeepGoing();
+                Note(shown);
                 return Director().Timer().TotalElapsedSeconds() >= seconds;
             },
             seconds + 5));
         EXPECT_EQ(shown, banners) << "level " << level;
         LeaveLevel();
     }
+}
+
+// The storm level is over when its clock runs out, with the last storm: no banner then sends the player after samples.
+TEST_F(Guidance, ALevelThatEndsOnItsClockNamesNoObjectiveAsItEnds) {
+    StartLevel({.LevelId = 2, .Scenario = std::nullopt, .Armed = false});
+    Texts shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepGoing();
+            if (Director().Timer().TotalElapsedSeconds() >= 199) Note(shown);
+            return Level().GameStatus() != core::Core::Status::GameOn;
+        },
+        240));
+    EXPECT_EQ(Level().GameStatus(), core::Core::Status::Won);
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::StartsWith("alert.goal."))));
 }
 
 TEST_F(Guidance, TheFirstLevelOffersASkillWithinTwentySecondsToAHeroWhoWalksUpAndDown) {
