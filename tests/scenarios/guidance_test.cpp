@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <span>
+
 #include "engine/platform/screen.h"
 #include "skills/economy/select_skill_ui.h"
 #include "support/staged_level_test.h"
@@ -17,6 +22,18 @@ protected:
         }
         if (!Find("CoreUI/Alert/Custom")) return {};
         return Require("CoreUI/Alert/Title").Get<ui::LocalizedText>()->TextId();
+    }
+
+    /// Keeps the unarmed hero standing and closes skill choices, so that the script runs on.
+    static void KeepGoing() {
+        Hero().SetHealth(Hero().HealthMax());
+        if (const auto offer = GameSession::UiManager().FindUi<core::SelectSkillUI>()) offer->TweenOutAndClose();
+    }
+
+    /// Adds the banner that shows now to those seen, unless it is the one seen last.
+    static void Note(Texts& shown) {
+        const std::string banner = Banner();
+        if (!banner.empty() && (shown.empty() || shown.back() != banner)) shown.push_back(banner);
     }
 };
 
@@ -42,22 +59,86 @@ TEST_F(Guidance, EveryLevelAnnouncesItsObjectivesAsTheyBegin) {
         {11, 1, {"alert.goal.valves"}},
     };
     for (const auto& [level, seconds, banners] : cases) {
-        // The hero is unarmed and kept standing, and skill choices are closed, so that the script runs on.
         StartLevel({.LevelId = level, .Scenario = std::nullopt, .Armed = false});
         Texts shown;
         EXPECT_TRUE(RunUntil(
             [&] {
-                Hero().SetHealth(Hero().HealthMax());
-                if (const auto offer = GameSession::UiManager().FindUi<core::SelectSkillUI>())
-                    offer->TweenOutAndClose();
-                const std::string banner = Banner();
-                if (!banner.empty() && (shown.empty() || shown.back() != banner)) shown.push_back(banner);
+                KeepGoing();
+                Note(shown);
                 return Director().Timer().TotalElapsedSeconds() >= seconds;
             },
             seconds + 5));
         EXPECT_EQ(shown, banners) << "level " << level;
         LeaveLevel();
     }
+}
+
+// A task that is done shows its banner, so an objective that begins with it names itself when that has faded. Each
+// stage waits for a banner, and then holds a zone as the player would.
+TEST_F(Guidance, AnObjectiveThatBeginsAsATaskIsDoneFollowsItsBanner) {
+    const struct Stage {
+        std::string Banner, Zone;
+    } water[]{{"alert.goal.wells", "Well1"}}, storm[]{{"alert.goal.storm", ""}},
+        signal[]{{"alert.goal.scouts", "Hideout1"}},
+        core[]{{"alert.goal.valves", "Valve1"}, {"alert.goal.valves", "Valve2"}, {"alert.goal.valves", "Valve3"}};
+    const struct {
+        int Level;
+        std::span<const Stage> Stages;
+        Texts Banners;
+    } cases[]{
+        {1, water, {"Task", "alert.goal.water"}},
+        {2, storm, {"Task", "alert.goal.samples"}},
+        {6, signal, {"Task", "alert.goal.signal"}},
+        {11, core, {"Task", "alert.goal.core"}},
+    };
+    for (const auto& [level, stages, banners] : cases) {
+        StartLevel({.LevelId = level, .Scenario = std::nullopt, .Armed = false});
+        for (const auto& [awaited, zone] : stages) {
+            Texts shown;
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    KeepGoing();
+                    Note(shown);
+                    return !shown.empty() && shown.back() == awaited;
+                },
+                90))
+                << "level " << level << " waits for " << awaited;
+            Step();
+            if (zone.empty()) continue;
+            for (const char* trigger : {"started", "half", "held"}) Director().SetTrigger(trigger, zone);
+        }
+        // What still shows from before is left out; the watch goes on a little after the last banner awaited.
+        const std::string before = Banner();
+        Texts shown;
+        std::optional<float> lastSeen;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                KeepGoing();
+                Note(shown);
+                if (!lastSeen && !shown.empty() && shown.back() == banners.back())
+                    lastSeen = Director().Timer().TotalElapsedSeconds();
+                return lastSeen && Director().Timer().TotalElapsedSeconds() >= *lastSeen + 2;
+            },
+            40));
+        if (!shown.empty() && shown.front() == before) shown.erase(shown.begin());
+        EXPECT_EQ(shown, banners) << "level " << level;
+        LeaveLevel();
+    }
+}
+
+// The storm level is over when its clock runs out, with the last storm: no banner then sends the player after samples.
+TEST_F(Guidance, ALevelThatEndsOnItsClockNamesNoObjectiveAsItEnds) {
+    StartLevel({.LevelId = 2, .Scenario = std::nullopt, .Armed = false});
+    Texts shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepGoing();
+            if (Director().Timer().TotalElapsedSeconds() >= 199) Note(shown);
+            return Level().GameStatus() != core::Core::Status::GameOn;
+        },
+        240));
+    EXPECT_EQ(Level().GameStatus(), core::Core::Status::Won);
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::StartsWith("alert.goal."))));
 }
 
 TEST_F(Guidance, TheFirstLevelOffersASkillWithinTwentySecondsToAHeroWhoWalksUpAndDown) {
